@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Veltor. All rights reserved.
+#include "Picture.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+constexpr double HimetricPerInch = 2540.0;
+}
+
+int Picture::himetricToPixels(double himetric)
+{
+    return int(std::lround(himetric * ScreenDpi / HimetricPerInch));
+}
+
+int Picture::pixelsToHimetric(int pixels)
+{
+    return int(std::lround(pixels * HimetricPerInch / ScreenDpi));
+}
+
+Picture Picture::fromImage(const QImage &image, Kind kind)
+{
+    if (image.isNull())
+        return {};
+    auto data = std::make_shared<Data>();
+    data->kind = kind;
+    data->image = image;
+    data->himetric = QSize(pixelsToHimetric(image.width()), pixelsToHimetric(image.height()));
+    Picture picture;
+    picture.d = std::move(data);
+    return picture;
+}
+
+Picture Picture::fromRecording(const QPicture &recording, const QRectF &frame, QSize sizeHimetric)
+{
+    auto data = std::make_shared<Data>();
+    data->kind = Kind::Metafile;
+    data->recording = recording;
+    data->frame = frame;
+    data->himetric = sizeHimetric;
+    Picture picture;
+    picture.d = std::move(data);
+    return picture;
+}
+
+Picture Picture::fromResource(const QString &path, Kind kind)
+{
+    return fromImage(QImage(path), kind);
+}
+
+QSize Picture::pixelSize() const
+{
+    if (!d)
+        return {};
+    if (!d->image.isNull())
+        return d->image.size();
+    return QSize(himetricToPixels(d->himetric.width()), himetricToPixels(d->himetric.height()));
+}
+
+QImage Picture::image() const
+{
+    if (!d)
+        return {};
+    if (!d->image.isNull())
+        return d->image;
+    const QSize size = pixelSize();
+    if (size.isEmpty())
+        return {};
+    QImage rendered(size, QImage::Format_ARGB32_Premultiplied);
+    rendered.fill(Qt::transparent);
+    QPainter painter(&rendered);
+    draw(painter, QPoint(0, 0));
+    painter.end();
+    return rendered;
+}
+
+void Picture::draw(QPainter &painter, QPoint topLeft) const
+{
+    if (!d)
+        return;
+    if (!d->image.isNull()) {
+        painter.drawImage(topLeft, d->image);
+        return;
+    }
+    const QSize size = pixelSize();
+    if (size.isEmpty() || d->frame.width() == 0 || d->frame.height() == 0)
+        return;
+    painter.save();
+    painter.setClipRect(QRect(topLeft, size), Qt::IntersectClip);
+    painter.translate(topLeft);
+    painter.scale(size.width() / d->frame.width(), size.height() / d->frame.height());
+    painter.translate(-d->frame.topLeft());
+    painter.drawPicture(0, 0, d->recording);
+    painter.restore();
+}

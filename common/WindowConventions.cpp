@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Veltor. All rights reserved.
+#include "WindowConventions.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+namespace WindowConventions {
+namespace {
+
+/// Where Debian's fonts-wine package keeps the classic faces.
+const char *const FontFolder = "/usr/share/wine/fonts/";
+
+bool familyAvailable(const QString &family)
+{
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
+QFont sizedFont(const QString &family, bool bold)
+{
+    QFont font(familyAvailable(family) ? family : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    // 8.25 points at the 96 pixels to the inch the program lays out at.
+    font.setPixelSize(11);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+void place(QWidget *widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(twipsRect(left, top, width, height));
+}
+
+void loadProgramFonts()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    for (const char *file : {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"}) {
+        const QString path = QString::fromLatin1(FontFolder) + QString::fromLatin1(file);
+        if (QFile::exists(path))
+            QFontDatabase::addApplicationFont(path);
+    }
+}
+
+QFont tahoma(bool bold)
+{
+    return sizedFont(QStringLiteral("Tahoma"), bold);
+}
+
+QFont msSansSerif()
+{
+    return sizedFont(QStringLiteral("MS Sans Serif"), false);
+}
+
+QIcon windowIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/window16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/icons/window32.png"), QSize(32, 32));
+    return icon;
+}
+
+void applyDialogConventions(QDialog *dialog, const QString &caption, int innerWidthTwips, int innerHeightTwips)
+{
+    dialog->setWindowTitle(caption);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog->setFixedSize(px(innerWidthTwips), px(innerHeightTwips));
+    dialog->setFont(tahoma());
+    dialog->setWindowIcon(windowIcon());
+    centreOnScreen(dialog);
+}
+
+void centreOnScreen(QWidget *window)
+{
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    window->move(available.center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+void sizeLabelToText(QLabel *label)
+{
+    if (label->wordWrap()) {
+        const int width = label->width();
+        label->resize(width, qMax(label->heightForWidth(width), label->fontMetrics().height()));
+    } else {
+        label->resize(label->sizeHint());
+    }
+}
+
+void focusFirstInTabOrder(QWidget *window)
+{
+    QWidget *candidate = window->nextInFocusChain();
+    while (candidate && candidate != window) {
+        if ((candidate->focusPolicy() & Qt::TabFocus) && candidate->isVisibleTo(window) && candidate->isEnabled()
+            && !candidate->focusProxy()) {
+            candidate->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        candidate = candidate->nextInFocusChain();
+    }
+}
+
+} // namespace WindowConventions

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Veltor. All rights reserved.
+#include "GuardedApplication.h"
+#include "frmMenu.h"
+
+int main(int argc, char *argv[])
+{
+    GuardedApplication app(argc, argv);
+    frmMenu menu;
+    menu.show();
+    return app.exec();
+}

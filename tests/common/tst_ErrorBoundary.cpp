@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Veltor. All rights reserved.
+#include "AppInfo.h"
+#include "ErrorBoundary.h"
+#include "GuardedApplication.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+/// A widget whose mouse handler fails, as a faulty event handler would.
+class FailingWidget : public QWidget
+{
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *) override
+    {
+        ++presses;
+        throw RuntimeError::invalidPropertyValue();
+    }
+};
+
+} // namespace
+
+class tst_ErrorBoundary : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void messageText();
+    void errorInEventHandlerIsShownAndProgramGoesOn();
+    void guardReportsAndReturnsFalse();
+
+private:
+    /// Closes the next message box once it shows and remembers its texts.
+    void closeNextMessageBox();
+    QString m_boxText;
+    QString m_boxTitle;
+    QMessageBox::Icon m_boxIcon = QMessageBox::NoIcon;
+};
+
+void tst_ErrorBoundary::closeNextMessageBox()
+{
+    m_boxText.clear();
+    QTimer::singleShot(0, this, [this] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            closeNextMessageBox(); // not shown yet: look again
+            return;
+        }
+        m_boxText = box->text();
+        m_boxTitle = box->windowTitle();
+        m_boxIcon = box->icon();
+        box->accept();
+    });
+}
+
+void tst_ErrorBoundary::messageText()
+{
+    QCOMPARE(ErrorBoundary::messageText(RuntimeError::overflow()), QStringLiteral("Run-time error '6':\n\nOverflow"));
+    QCOMPARE(ErrorBoundary::messageText(RuntimeError::noSuchMember()),
+             QStringLiteral("Run-time error '438':\n\nObject doesn't support this property or method"));
+}
+
+void tst_ErrorBoundary::errorInEventHandlerIsShownAndProgramGoesOn()
+{
+    FailingWidget widget;
+    widget.resize(50, 50);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+
+    closeNextMessageBox();
+    QTest::mouseClick(&widget, Qt::LeftButton);
+    QCOMPARE(widget.presses, 1);
+    QCOMPARE(m_boxText, QStringLiteral("Run-time error '380':\n\nInvalid property value"));
+    QCOMPARE(m_boxTitle, AppInfo::title());
+    QCOMPARE(m_boxIcon, QMessageBox::Critical);
+
+    // The program keeps running and the widget still takes input.
+    QVERIFY(widget.isVisible());
+    closeNextMessageBox();
+    QTest::mouseClick(&widget, Qt::LeftButton);
+    QCOMPARE(widget.presses, 2);
+}
+
+void tst_ErrorBoundary::guardReportsAndReturnsFalse()
+{
+    int after = 0;
+    closeNextMessageBox();
+    const bool ok = ErrorBoundary::guard([&] {
+        throw RuntimeError::overflow();
+        ++after; // never reached
+    });
+    QVERIFY(!ok);
+    QCOMPARE(after, 0);
+    QCOMPARE(m_boxText, QStringLiteral("Run-time error '6':\n\nOverflow"));
+    QVERIFY(ErrorBoundary::guard([&] { ++after; }));
+    QCOMPARE(after, 1);
+}
+
+int main(int argc, char *argv[])
+{
+    GuardedApplication app(argc, argv);
+    tst_ErrorBoundary test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_ErrorBoundary.moc"

@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Veltor. All rights reserved.
+#include "pucLogoPane.h"
+
+#include "NumberText.h"
+#include "OleColor.h"
+#include "PropertyBag.h"
+#include "RuntimeError.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+/// The fixed element that shows the tile once more at (0, 84).
+constexpr QPoint BackgroundElementPos{0, 84};
+
+/// Runs one step of the arrangement on its own: a step that fails is
+/// skipped and the next one runs.
+template<typename Step>
+void tryStep(Step &&step)
+{
+    try {
+        step();
+    } catch (const RuntimeError &) {
+    }
+}
+
+int floorHalf(int spare)
+{
+    return int(std::floor(spare / 2.0));
+}
+
+qint16 roundedInt16(double value)
+{
+    return NumberText::toInt16(value);
+}
+
+} // namespace
+
+pucLogoPane::pucLogoPane(QWidget *parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setObjectName(QStringLiteral("LogoPane1"));
+}
+
+const QImage &pucLogoPane::tileImage()
+{
+    static const QImage tile(QStringLiteral(":/art/tile.png"));
+    return tile;
+}
+
+void pucLogoPane::setPicture(const ::Picture &logo)
+{
+    m_logo = logo;
+    Q_EMIT PropertyChanged(QStringLiteral("Picture"));
+    arrange();
+}
+
+void pucLogoPane::setAlign(int edge)
+{
+    if (edge == m_align)
+        return;
+    m_align = edge;
+    arrange();
+}
+
+void pucLogoPane::InitProperties()
+{
+    arrange();
+}
+
+void pucLogoPane::ReadProperties(const PropertyBag &bag)
+{
+    setPicture(bag.read(QStringLiteral("Picture"), QVariant::fromValue(::Picture())).value<::Picture>());
+}
+
+void pucLogoPane::WriteProperties(PropertyBag &bag) const
+{
+    bag.write(QStringLiteral("Picture"), QVariant::fromValue(m_logo), QVariant::fromValue(::Picture()));
+}
+
+void pucLogoPane::arrange()
+{
+    const QSize size = this->size();
+    const qreal ratio = devicePixelRatioF();
+    m_image = QPixmap((QSizeF(size) * ratio).toSize().expandedTo(QSize(1, 1)));
+    m_image.setDevicePixelRatio(ratio);
+    m_image.fill(palette().color(QPalette::Window));
+
+    QPainter painter(&m_image);
+    tryStep([&] { tile(painter); });
+    tryStep([&] { placeLogo(); });
+    tryStep([&] { placeSeparator(); });
+    paintElements(painter);
+    painter.end();
+    update();
+}
+
+void pucLogoPane::tile(QPainter &painter)
+{
+    m_tileOrigins.clear();
+    const QImage &tile = tileImage();
+    if (tile.isNull())
+        return;
+    // Limits and steps are taken when each loop starts; both limits are
+    // inclusive, so a last row or column may start right on the edge.
+    const int limitX = width();
+    const int stepX = int(NumberText::roundHalfEven(tile.width()));
+    for (int x = 0; x <= limitX; x += stepX) {
+        const int limitY = height();
+        const int stepY = int(NumberText::roundHalfEven(tile.height()));
+        for (int y = 0; y <= limitY; y += stepY) {
+            painter.drawImage(QPoint(x, y), tile);
+            m_tileOrigins.append(QPoint(x, y));
+        }
+    }
+}
+
+void pucLogoPane::placeLogo()
+{
+    const QSize logo = m_logo.pixelSize();
+    const int top = floorHalf(height() - logo.height());
+    switch (m_align) {
+    case NotDocked:
+    case Left:
+    case Right:
+        m_logoPos = QPoint(floorHalf(width() - logo.width()), top);
+        break;
+    default: // top, bottom, or a host without a docking setting
+        m_logoPos = QPoint(top, top);
+        break;
+    }
+}
+
+void pucLogoPane::placeSeparator()
+{
+    const int w = width();
+    const int h = height();
+    switch (m_align) {
+    case Bottom:
+        placeLine(m_shadow, -1, 0, roundedInt16(w + 2), 0);
+        placeLine(m_highlight, -1, 1, roundedInt16(w + 2), 0);
+        break;
+    case Top:
+        placeLine(m_shadow, -1, roundedInt16(h - 2), roundedInt16(w + 2), 0);
+        placeLine(m_highlight, -1, roundedInt16(h - 1), roundedInt16(w + 2), 0);
+        break;
+    case Right:
+        placeLine(m_shadow, 0, -1, 0, roundedInt16(h + 2));
+        placeLine(m_highlight, 1, -1, 0, roundedInt16(h + 2));
+        break;
+    case Left:
+        placeLine(m_shadow, roundedInt16(w - 2), -1, 0, roundedInt16(h + 2));
+        placeLine(m_highlight, roundedInt16(w - 1), -1, 0, roundedInt16(h + 2));
+        break;
+    default: // not docked: the lines keep their places
+        break;
+    }
+}
+
+void pucLogoPane::placeLine(QLine &line, qint16 x, qint16 y, qint16 dx, qint16 dy)
+{
+    // The end point is a 16-bit sum; one that does not fit is an overflow
+    // and leaves the line where it was.
+    const qint16 x2 = NumberText::toInt16(double(x) + dx);
+    const qint16 y2 = NumberText::toInt16(double(y) + dy);
+    line = QLine(x, y, x2, y2);
+}
+
+void pucLogoPane::paintElements(QPainter &painter) const
+{
+    const QImage &tile = tileImage();
+    if (!tile.isNull())
+        painter.drawImage(BackgroundElementPos, tile);
+    m_logo.draw(painter, m_logoPos);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(OleColor::toQColor(OleColor::ButtonShadow, palette()), 1));
+    painter.drawLine(m_shadow);
+    painter.setPen(QPen(OleColor::toQColor(OleColor::ButtonHighlight, palette()), 1));
+    painter.drawLine(m_highlight);
+}
+
+void pucLogoPane::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_image);
+}
+
+void pucLogoPane::resizeEvent(QResizeEvent *)
+{
+    arrange();
+}
+
+void pucLogoPane::showEvent(QShowEvent *)
+{
+    arrange();
+}
+
+void pucLogoPane::changeEvent(QEvent *event)
+{
+    // The separator takes its colours from the palette; a new theme or
+    // screen resolution needs a new image.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        arrange();
+    QWidget::changeEvent(event);
+}
