@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Veltor. All rights reserved.
+#pragma once
+
+#include "OleColor.h"
+
+#include <QString>
+
+#include <array>
+
+/// The sixteen custom colours that the colour chooser offers, as the user
+/// keeps them in the per-user settings store: application
+/// "Veltor Non-VDL User Settings", section "CustomColors", keys "0" to
+/// "15", each value the decimal text of an RGB value (red in the low
+/// byte). On Linux that is the file
+/// `$XDG_CONFIG_HOME/Veltor/Veltor Non-VDL User Settings.conf`
+/// (`~/.config/...` by default):
+///
+///     [CustomColors]
+///     0=255
+///     1=65280
+///
+/// The program only reads this store; nothing here ever writes to it.
+class CustomColorStore
+{
+public:
+    static constexpr int SlotCount = 16;
+    using Table = std::array<OleColor::Value, SlotCount>;
+
+    CustomColorStore() = delete;
+
+    static QString applicationName();
+    static QString section();
+
+    /// Reads all sixteen slots afresh from the store.
+    static Table read();
+
+    /// The colour that one stored text stands for. A missing or empty
+    /// text gives white. Otherwise the text's leading numeric value is
+    /// rounded to a whole number, halves going to the even neighbour
+    /// ("12.5" gives 12, "13.5" gives 14), and kept as a 32-bit value;
+    /// text without a leading number gives 0 (black). A value that does
+    /// not fit in a signed 32-bit integer is no colour at all, and the
+    /// slot then holds white, as if nothing were stored.
+    static OleColor::Value valueOfText(const QString &text);
+};

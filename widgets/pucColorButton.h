@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Veltor. All rights reserved.
+#pragma once
+
+#include "OleColor.h"
+#include "PersistedProperties.h"
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+/// A push button with a colour swatch on its face. Clicking it, or
+/// pressing and releasing Space while it has the focus, opens the colour
+/// chooser with the button's colour and the user's sixteen custom colours
+/// (see CustomColorStore); a colour picked there becomes the button's
+/// `Color` and is announced through `Change`.
+///
+/// Everything is drawn into a cached image when the button's state
+/// changes (new colour, focus, pressed, resized, new theme); ordinary
+/// repaints only copy that image.
+class pucColorButton : public QWidget, public PersistedProperties
+{
+    Q_OBJECT
+    /// The swatch colour: an RGB value or a system-colour reference,
+    /// stored as given and translated only for drawing.
+    Q_PROPERTY(OleColor::Value Color READ color WRITE setColor USER true)
+    Q_PROPERTY(QString Tag READ tag WRITE setTag)
+    Q_PROPERTY(bool HasFocus READ hasFocusFlag)
+    Q_PROPERTY(bool Pressed READ isPressed)
+
+public:
+    explicit pucColorButton(QWidget *parent = nullptr);
+
+    OleColor::Value color() const { return m_color; }
+    /// Stores the value untranslated, marks "Color" changed and redraws;
+    /// never raises `Change`.
+    void setColor(OleColor::Value color);
+
+    QString tag() const { return m_tag; }
+    void setTag(const QString &tag) { m_tag = tag; }
+
+    /// True while the button shows its focus rectangle.
+    bool hasFocusFlag() const { return m_hasFocus; }
+    /// True while the button is held down and drawn sunken.
+    bool isPressed() const { return m_pressed; }
+
+    /// Draws the button afresh into its image.
+    void Refresh();
+
+    void InitProperties() override;
+    void ReadProperties(const PropertyBag &bag) override;
+    void WriteProperties(PropertyBag &bag) const override;
+
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    /// A colour was picked in the chooser; `NewColor` is its RGB value.
+    /// Raised after the colour is stored and drawn; changing the argument
+    /// does not affect the button.
+    void Change(OleColor::Value &NewColor);
+    void PropertyChanged(const QString &name);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+    /// Offers the chooser, starting from the button's colour, and takes
+    /// what the user picks.
+    void chooseColor();
+    /// Runs the chooser; the chosen RGB value, or -1 when the user
+    /// cancelled or the chooser failed.
+    qint64 ShowColorDialog(OleColor::Value initialColor, bool readCustomColors);
+
+    OleColor::Value m_color = OleColor::White;
+    QString m_tag;
+    bool m_hasFocus = false;
+    bool m_pressed = false;
+    bool m_leftButtonDown = false;
+    QPixmap m_image;
+};
