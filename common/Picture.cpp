@@ -2,6 +2,7 @@
 // Copyright (c) 2026 Veltor. All rights reserved.
 #include "Picture.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 
 #include <cmath>
@@ -27,7 +28,8 @@ Picture Picture::fromImage(const QImage &image, Kind kind)
     auto data = std::make_shared<Data>();
     data->kind = kind;
     data->image = image;
-    data->himetric = QSize(pixelsToHimetric(image.width()), pixelsToHimetric(image.height()));
+    const QSize pixels = image.deviceIndependentSize().toSize();
+    data->himetric = QSize(pixelsToHimetric(pixels.width()), pixelsToHimetric(pixels.height()));
     Picture picture;
     picture.d = std::move(data);
     return picture;
@@ -47,6 +49,17 @@ Picture Picture::fromRecording(const QPicture &recording, const QRectF &frame, Q
 
 Picture Picture::fromResource(const QString &path, Kind kind)
 {
+    // On a high-DPI screen the artwork's double-size rendering keeps it crisp.
+    const qreal ratio = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? qApp->devicePixelRatio() : 1.0;
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (ratio > 1.0 && dot > 0) {
+        const QString doubleSize = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+        QImage image(doubleSize);
+        if (!image.isNull()) {
+            image.setDevicePixelRatio(2.0);
+            return fromImage(image, kind);
+        }
+    }
     return fromImage(QImage(path), kind);
 }
 
@@ -55,7 +68,7 @@ QSize Picture::pixelSize() const
     if (!d)
         return {};
     if (!d->image.isNull())
-        return d->image.size();
+        return d->image.deviceIndependentSize().toSize();
     return QSize(himetricToPixels(d->himetric.width()), himetricToPixels(d->himetric.height()));
 }
 

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Veltor. All rights reserved.
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+/// One rendered file of the artwork, with what the generator needs to write
+/// and check it.
+struct Asset
+{
+    enum class Format { Png, Bmp24, Bmp8, Ico, Gif, Jpeg };
+
+    /// Path inside resources/, which is also the resource path after ":/".
+    QString path;
+    QImage image;
+    Format format = Format::Png;
+    /// The double-size version written beside it as name@2x, if any.
+    QImage doubled;
+    /// Further sizes stored in an icon file (Format::Ico), beside `image`.
+    QList<QImage> iconSizes;
+    /// Drawn in the classic sixteen colours only; the generator checks it.
+    bool classicColours = false;
+    /// Compiled into the program's resources (samples are files on disk).
+    bool compiledIn = true;
+};

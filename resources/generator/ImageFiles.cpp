@@ -1,0 +1,366 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Veltor. All rights reserved.
+#include "ImageFiles.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImageWriter>
+#include <QtEndian>
+
+#include <map>
+
+namespace ImageFiles {
+
+namespace {
+
+void put16(QByteArray &out, quint16 value)
+{
+    out.append(char(value & 0xff));
+    out.append(char(value >> 8));
+}
+
+void put32(QByteArray &out, quint32 value)
+{
+    put16(out, quint16(value & 0xffff));
+    put16(out, quint16(value >> 16));
+}
+
+void makeFolder(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        qFatal("cannot create the folder %s", qPrintable(folder));
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    makeFolder(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
+}
+
+void writeWithQt(const QString &path, const QImage &image, const char *format, int quality)
+{
+    makeFolder(path);
+    QImageWriter writer(path, format);
+    if (quality >= 0)
+        writer.setQuality(quality);
+    if (!writer.write(image))
+        qFatal("cannot write %s: %s", qPrintable(path), qPrintable(writer.errorString()));
+}
+
+// 96 dots per inch, in the pixels per metre that BMP headers hold.
+constexpr quint32 PixelsPerMetre = 3780;
+
+QByteArray bitmapInfoHeader(int width, int height, int bits, quint32 imageBytes, quint32 colours)
+{
+    QByteArray header;
+    put32(header, 40);
+    put32(header, quint32(width));
+    put32(header, quint32(height));
+    put16(header, 1);
+    put16(header, quint16(bits));
+    put32(header, 0); // no compression
+    put32(header, imageBytes);
+    put32(header, PixelsPerMetre);
+    put32(header, PixelsPerMetre);
+    put32(header, colours);
+    put32(header, 0);
+    return header;
+}
+
+int paddedRowBytes(int width, int bits)
+{
+    return ((width * bits + 31) / 32) * 4;
+}
+
+} // namespace
+
+void writePng(const QString &path, const QImage &image)
+{
+    writeWithQt(path, image.convertToFormat(QImage::Format_ARGB32), "png", -1);
+}
+
+void writeJpeg(const QString &path, const QImage &image, int quality)
+{
+    writeWithQt(path, image.convertToFormat(QImage::Format_RGB32), "jpeg", quality);
+}
+
+void writeBmp(const QString &path, const QImage &source, int bitsPerPixel)
+{
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    if (bitsPerPixel != 24 && bitsPerPixel != 8)
+        qFatal("BMP %s: %d bits per pixel is not written here", qPrintable(path), bitsPerPixel);
+    if (!image.isNull() && image.hasAlphaChannel()) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) != 255)
+                    qFatal("BMP %s: the picture is not opaque at %d, %d", qPrintable(path), x, y);
+    }
+
+    QList<QRgb> palette;
+    QHash<QRgb, int> index;
+    if (bitsPerPixel == 8) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb colour = image.pixel(x, y) | 0xff000000u;
+                if (!index.contains(colour)) {
+                    index.insert(colour, int(palette.size()));
+                    palette.append(colour);
+                }
+            }
+        }
+        if (palette.size() > 256)
+            qFatal("BMP %s: %d colours do not fit a palette of 256", qPrintable(path), int(palette.size()));
+    }
+
+    const int rowBytes = paddedRowBytes(image.width(), bitsPerPixel);
+    QByteArray pixels;
+    for (int y = image.height() - 1; y >= 0; --y) { // bottom-up
+        QByteArray row;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb colour = image.pixel(x, y) | 0xff000000u;
+            if (bitsPerPixel == 24) {
+                row.append(char(qBlue(colour)));
+                row.append(char(qGreen(colour)));
+                row.append(char(qRed(colour)));
+            } else {
+                row.append(char(index.value(colour)));
+            }
+        }
+        row.append(QByteArray(rowBytes - row.size(), '\0'));
+        pixels.append(row);
+    }
+
+    QByteArray colourTable;
+    for (const QRgb colour : palette) {
+        colourTable.append(char(qBlue(colour)));
+        colourTable.append(char(qGreen(colour)));
+        colourTable.append(char(qRed(colour)));
+        colourTable.append('\0');
+    }
+
+    const quint32 offset = 14 + 40 + quint32(colourTable.size());
+    QByteArray file("BM");
+    put32(file, offset + quint32(pixels.size()));
+    put32(file, 0);
+    put32(file, offset);
+    file.append(bitmapInfoHeader(image.width(), image.height(), bitsPerPixel, quint32(pixels.size()),
+                                 quint32(palette.size())));
+    file.append(colourTable);
+    file.append(pixels);
+    writeBytes(path, file);
+}
+
+void writeIco(const QString &path, const QList<QImage> &sizes)
+{
+    QList<QByteArray> entries;
+    for (const QImage &source : sizes) {
+        const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+        if (image.width() > 256 || image.height() > 256)
+            qFatal("ICO %s: a %dx%d image is too large for an icon", qPrintable(path), image.width(),
+                   image.height());
+        QByteArray colour;
+        QByteArray mask;
+        const int maskRowBytes = paddedRowBytes(image.width(), 1);
+        for (int y = image.height() - 1; y >= 0; --y) {
+            QByteArray maskRow(maskRowBytes, '\0');
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                colour.append(char(qBlue(pixel)));
+                colour.append(char(qGreen(pixel)));
+                colour.append(char(qRed(pixel)));
+                colour.append(char(qAlpha(pixel)));
+                // The AND mask marks the transparent pixels for readers
+                // that ignore the alpha channel.
+                if (qAlpha(pixel) < 128)
+                    maskRow[x / 8] = char(maskRow[x / 8] | (0x80 >> (x % 8)));
+            }
+            mask.append(maskRow);
+        }
+        // An icon's header gives twice the height: colour image and mask.
+        QByteArray entry = bitmapInfoHeader(image.width(), image.height() * 2, 32,
+                                            quint32(colour.size() + mask.size()), 0);
+        entry.append(colour);
+        entry.append(mask);
+        entries.append(entry);
+    }
+
+    QByteArray file;
+    put16(file, 0);
+    put16(file, 1); // icon
+    put16(file, quint16(sizes.size()));
+    quint32 offset = quint32(6 + 16 * sizes.size());
+    for (int i = 0; i < sizes.size(); ++i) {
+        const QSize size = sizes[i].size();
+        file.append(char(size.width() == 256 ? 0 : size.width()));
+        file.append(char(size.height() == 256 ? 0 : size.height()));
+        file.append('\0'); // no palette
+        file.append('\0');
+        put16(file, 1);  // planes
+        put16(file, 32); // bits per pixel
+        put32(file, quint32(entries[i].size()));
+        put32(file, offset);
+        offset += quint32(entries[i].size());
+    }
+    for (const QByteArray &entry : entries)
+        file.append(entry);
+    writeBytes(path, file);
+}
+
+namespace {
+
+/// Packs variable-width codes into bytes, least significant bit first, as
+/// GIF's LZW stream wants them.
+class CodeStream
+{
+public:
+    void put(int code, int width)
+    {
+        m_buffer |= quint32(code) << m_bits;
+        m_bits += width;
+        while (m_bits >= 8) {
+            m_bytes.append(char(m_buffer & 0xff));
+            m_buffer >>= 8;
+            m_bits -= 8;
+        }
+    }
+
+    QByteArray finish()
+    {
+        if (m_bits > 0)
+            m_bytes.append(char(m_buffer & 0xff));
+        m_buffer = 0;
+        m_bits = 0;
+        return m_bytes;
+    }
+
+private:
+    QByteArray m_bytes;
+    quint32 m_buffer = 0;
+    int m_bits = 0;
+};
+
+QByteArray lzwCompress(const QByteArray &indexes, int minimumCodeSize)
+{
+    const int clearCode = 1 << minimumCodeSize;
+    const int endCode = clearCode + 1;
+    constexpr int MaxCode = 4095;
+
+    CodeStream stream;
+    std::map<std::pair<int, int>, int> table;
+    int codeSize = minimumCodeSize + 1;
+    int nextCode = clearCode + 2;
+    const auto reset = [&] {
+        table.clear();
+        codeSize = minimumCodeSize + 1;
+        nextCode = clearCode + 2;
+    };
+
+    stream.put(clearCode, codeSize);
+    int prefix = quint8(indexes.at(0));
+    for (int i = 1; i < indexes.size(); ++i) {
+        const int symbol = quint8(indexes.at(i));
+        const auto found = table.find({prefix, symbol});
+        if (found != table.end()) {
+            prefix = found->second;
+            continue;
+        }
+        stream.put(prefix, codeSize);
+        if (nextCode <= MaxCode) {
+            table[{prefix, symbol}] = nextCode++;
+            // The reader widens its codes one entry later than it adds
+            // them, so widen once the code just added needs the next width.
+            if (nextCode - 1 == (1 << codeSize) && codeSize < 12)
+                ++codeSize;
+        } else {
+            stream.put(clearCode, codeSize);
+            reset();
+        }
+        prefix = symbol;
+    }
+    stream.put(prefix, codeSize);
+    stream.put(endCode, codeSize);
+    return stream.finish();
+}
+
+} // namespace
+
+void writeGif(const QString &path, const QImage &source)
+{
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull())
+        qFatal("GIF %s: no picture", qPrintable(path));
+
+    // Index 0 is the transparent colour; the picture's colours follow.
+    QList<QRgb> palette{qRgb(255, 255, 255)};
+    QHash<QRgb, int> index;
+    bool transparent = false;
+    QByteArray indexes;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) < 128) {
+                transparent = true;
+                indexes.append('\0');
+                continue;
+            }
+            const QRgb colour = pixel | 0xff000000u;
+            if (!index.contains(colour)) {
+                index.insert(colour, int(palette.size()));
+                palette.append(colour);
+            }
+            indexes.append(char(index.value(colour)));
+        }
+    }
+    if (palette.size() > 256)
+        qFatal("GIF %s: %d colours do not fit a palette of 256", qPrintable(path), int(palette.size()));
+
+    int tableBits = 1;
+    while ((1 << tableBits) < palette.size())
+        ++tableBits;
+    while (palette.size() < (1 << tableBits))
+        palette.append(qRgb(0, 0, 0));
+    const int minimumCodeSize = qMax(2, tableBits);
+
+    QByteArray file("GIF89a");
+    put16(file, quint16(image.width()));
+    put16(file, quint16(image.height()));
+    file.append(char(0x80 | ((tableBits - 1) << 4) | (tableBits - 1))); // global colour table
+    file.append('\0'); // background colour index
+    file.append('\0'); // square pixels
+    for (const QRgb colour : palette) {
+        file.append(char(qRed(colour)));
+        file.append(char(qGreen(colour)));
+        file.append(char(qBlue(colour)));
+    }
+    if (transparent) {
+        file.append("\x21\xf9\x04", 3); // graphic control extension
+        file.append('\x01');            // a transparent colour is given
+        put16(file, 0);                 // no delay
+        file.append('\0');              // transparent index
+        file.append('\0');
+    }
+    file.append('\x2c'); // image descriptor
+    put16(file, 0);
+    put16(file, 0);
+    put16(file, quint16(image.width()));
+    put16(file, quint16(image.height()));
+    file.append('\0'); // no local table, not interlaced
+    file.append(char(minimumCodeSize));
+    const QByteArray data = lzwCompress(indexes, minimumCodeSize);
+    for (int at = 0; at < data.size(); at += 255) {
+        const QByteArray block = data.mid(at, 255);
+        file.append(char(block.size()));
+        file.append(block);
+    }
+    file.append('\0');
+    file.append('\x3b'); // trailer
+    writeBytes(path, file);
+}
+
+} // namespace ImageFiles

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Veltor. All rights reserved.
+#pragma once
+
+#include "Asset.h"
+
+#include <QList>
+
+/// Small pictures, one of each file type the Pictures window reads (BMP,
+/// ICO, GIF, JPEG), for users to try its Change... buttons on. They are
+/// files on disk, not compiled into the program.
+QList<Asset> samplePictures();
