@@ -34,7 +34,9 @@ void tst_pucLogoPane::tilesIncludeTheEdges()
 {
     pucLogoPane pane;
     pane.setAlign(pucLogoPane::Top);
-    pane.resize(200, 52);
+    pane.resize(200, 150);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
     QVERIFY(!pucLogoPane::tileImage().isNull());
     QList<int> columns;
     for (const QPoint &origin : pane.tileOrigins()) {
@@ -127,8 +129,9 @@ void tst_pucLogoPane::noLogoStillPaintsTilesAndLines()
     QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("Picture"));
     QVERIFY(pane.picture().isNull());
     const QImage shot = pane.grab().toImage();
-    // Where the logo was, the tile shows again.
-    QCOMPARE(shot.pixelColor(100, 20), pucLogoPane::tileImage().pixelColor(100, 20));
+    // Where the logo was, the tile shows again (the second column's tile
+    // starts at x = 100).
+    QCOMPARE(shot.pixelColor(120, 20), pucLogoPane::tileImage().pixelColor(20, 20));
     QCOMPARE(pane.shadowLine(), QLine(-1, 50, 458, 50));
 }
 

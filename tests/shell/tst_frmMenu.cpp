@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Veltor. All rights reserved.
+#include "Quillon.h"
+#include "frmMenu.h"
+#include "pucLogoPane.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using QuillonCtl::Quillon;
+
+class tst_frmMenu : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void windowConventions();
+    void focusStartsOnGeneral();
+    void tabVisitsTheButtonsInOrder();
+    void buttons_data();
+    void buttons();
+    void labelsSizeThemselves();
+    void logoPaneDockedLeft();
+    void aboutShowsTheControlsAboutBox();
+    void exitAndCloseBoxEndTheWindow_data();
+    void exitAndCloseBoxEndTheWindow();
+    void unknownIndexDoesNothing();
+
+private:
+    frmMenu *m_menu = nullptr;
+};
+
+void tst_frmMenu::init()
+{
+    m_menu = new frmMenu;
+    m_menu->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_menu));
+    m_menu->activateWindow();
+}
+
+void tst_frmMenu::cleanup()
+{
+    delete m_menu;
+    m_menu = nullptr;
+}
+
+void tst_frmMenu::windowConventions()
+{
+    QCOMPARE(m_menu->windowTitle(), QStringLiteral("Quillon 5 Demonstration Program"));
+    QCOMPARE(m_menu->size(), QSize(424, 436));
+    QCOMPARE(m_menu->minimumSize(), m_menu->maximumSize());
+    const Qt::WindowFlags flags = m_menu->windowFlags();
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!m_menu->windowIcon().isNull());
+}
+
+void tst_frmMenu::focusStartsOnGeneral()
+{
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m_menu->cmdDemo(1)));
+}
+
+void tst_frmMenu::tabVisitsTheButtonsInOrder()
+{
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m_menu->cmdDemo(1)));
+    for (int index : {2, 3, 4, 5, 7, 6, 0, 1}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m_menu->cmdDemo(index)));
+    }
+}
+
+void tst_frmMenu::buttons_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("General") << 1 << "&General" << QRect(18, 36, 100, 26);
+    QTest::newRow("Colors") << 2 << "&Colors" << QRect(18, 75, 100, 26);
+    QTest::newRow("Pictures") << 3 << "&Pictures" << QRect(18, 114, 100, 26);
+    QTest::newRow("Effects") << 4 << "&Effects" << QRect(18, 153, 100, 26);
+    QTest::newRow("Drag and Drop") << 5 << "&Drag and Drop" << QRect(18, 192, 100, 26);
+    QTest::newRow("Drop Downs") << 7 << "D&rop Downs" << QRect(18, 231, 100, 26);
+    QTest::newRow("About") << 6 << "&About..." << QRect(210, 375, 100, 26);
+    QTest::newRow("Exit") << 0 << "E&xit" << QRect(312, 375, 100, 26);
+}
+
+void tst_frmMenu::buttons()
+{
+    QFETCH(int, index);
+    QFETCH(QString, caption);
+    QFETCH(QRect, geometry);
+    Quillon *button = m_menu->cmdDemo(index);
+    QCOMPARE(button->caption(), caption);
+    QCOMPARE(button->geometry(), geometry);
+    QCOMPARE(button->captionOffsetX(), qint16(8));
+    QCOMPARE(button->pictureAlignment(), Quillon::qlxaxCenterLeft);
+    QVERIFY(!button->picture().isNull());
+    QCOMPARE(button->picture().pixelSize(), QSize(16, 16));
+    QVERIFY(!button->dropDownPicture().isNull());
+    QVERIFY(button->tag().isEmpty());
+}
+
+void tst_frmMenu::labelsSizeThemselves()
+{
+    // Word-wrapping labels keep their width and fit their height.
+    QLabel *welcome = m_menu->lblHdr(0);
+    QCOMPARE(welcome->x(), 114);
+    QCOMPARE(welcome->width(), 298);
+    QVERIFY(welcome->font().bold());
+    QVERIFY(welcome->height() >= welcome->fontMetrics().height() * 2);
+    QCOMPARE(m_menu->lblDemo(3)->width(), 167);
+    QCOMPARE(m_menu->lblDemo(0)->pos(), QPoint(126, 36));
+    // The label that does not wrap takes the size of its text.
+    QLabel *select = m_menu->lblHdr(1);
+    QCOMPARE(select->width(), select->sizeHint().width());
+}
+
+void tst_frmMenu::logoPaneDockedLeft()
+{
+    pucLogoPane *pane = m_menu->logoPane();
+    QCOMPARE(pane->geometry(), QRect(0, 0, 103, 436));
+    QCOMPARE(pane->align(), int(pucLogoPane::Left));
+    QCOMPARE(pane->picture().pixelSize(), QSize(50, 430));
+    QCOMPARE(pane->logoPosition(), QPoint(26, 3));
+    QCOMPARE(pane->shadowLine(), QLine(101, -1, 101, 437));
+    QCOMPARE(pane->focusPolicy(), Qt::NoFocus);
+}
+
+void tst_frmMenu::aboutShowsTheControlsAboutBox()
+{
+    QString aboutTitle;
+    QString aboutText;
+    QTimer::singleShot(50, this, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        aboutTitle = box->windowTitle();
+        for (QLabel *label : box->findChildren<QLabel *>())
+            aboutText += label->text() + u'\n';
+        box->close();
+    });
+    QTest::mouseClick(m_menu->cmdDemo(6), Qt::LeftButton, {}, QPoint(50, 13));
+    QVERIFY(aboutTitle.contains(QStringLiteral("Quillon")));
+    QVERIFY(aboutText.contains(QStringLiteral("5")));
+    // The main window is as it was.
+    QVERIFY(m_menu->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void tst_frmMenu::exitAndCloseBoxEndTheWindow_data()
+{
+    QTest::addColumn<bool>("byExit");
+    QTest::newRow("Exit button") << true;
+    QTest::newRow("close box") << false;
+}
+
+void tst_frmMenu::exitAndCloseBoxEndTheWindow()
+{
+    QFETCH(bool, byExit);
+    if (byExit)
+        QTest::mouseClick(m_menu->cmdDemo(0), Qt::LeftButton, {}, QPoint(50, 13));
+    else
+        QVERIFY(m_menu->close());
+    // The main window is the program's only window: once it is closed the
+    // application quits (the real program's exit status is checked by the
+    // real-window runs).
+    QVERIFY(!m_menu->isVisible());
+    QVERIFY(QApplication::quitOnLastWindowClosed());
+    QVERIFY(QApplication::topLevelWidgets().count() == 1 || !QApplication::activeWindow());
+}
+
+void tst_frmMenu::unknownIndexDoesNothing()
+{
+    m_menu->cmdDemo_Click(8);
+    m_menu->cmdDemo_Click(-1);
+    QVERIFY(m_menu->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+QTEST_MAIN(tst_frmMenu)
+#include "tst_frmMenu.moc"
