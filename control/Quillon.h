@@ -198,6 +198,12 @@ public:
     /// effects the handler allowed.
     Q_INVOKABLE void OLEDrag();
 
+    /// Drops the button down as a press on its drop-down part does: raises
+    /// DropDownClick and shows the menu the handler hands over. Does
+    /// nothing unless the Style is the drop-down style (and the border is
+    /// not the ellipse).
+    void dropDown();
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -6,6 +6,7 @@
 #include "Quillon.h"
 #include "SharedFont.h"
 #include "WindowConventions.h"
+#include "frmGeneral.h"
 #include "pucLogoPane.h"
 
 #include <QGroupBox>
@@ -163,9 +164,17 @@ void frmMenu::cmdDemo_Click(int index)
 
 void frmMenu::openDemonstration(int index)
 {
-    Q_UNUSED(index);
     // Each demonstration window is created afresh, shown modally and
     // destroyed when it closes.
+    switch (index) {
+    case 1: {
+        frmGeneral window(this);
+        window.exec();
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void frmMenu::showEvent(QShowEvent *event)

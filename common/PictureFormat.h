@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Veltor. All rights reserved.
+#pragma once
+
+#include <QByteArrayView>
+
+/// Tells picture formats apart by their content (never by the file's
+/// extension), and checks that a GIF or JPEG stream is whole: Qt decodes
+/// a cut-off stream without complaint and fills the rest with grey or
+/// nothing, which would pass a damaged file off as a picture.
+namespace PictureFormat {
+
+enum class Format { Unknown, Bitmap, Icon, Gif, Jpeg, Metafile };
+
+Format detect(QByteArrayView data);
+
+/// True when the GIF holds at least one image with all of its data.
+bool gifIsComplete(QByteArrayView data);
+
+/// True when the JPEG stream runs from its start marker to its end marker.
+bool jpegIsComplete(QByteArrayView data);
+
+} // namespace PictureFormat

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Veltor. All rights reserved.
+#pragma once
+
+#include "Picture.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPalette>
+#include <QRect>
+
+#include <vector>
+
+class QPainter;
+
+namespace QuillonCtl {
+
+class Quillon;
+
+/// What the button looks like at one moment, apart from its properties.
+struct VisualState
+{
+    bool enabled = true;
+    bool hovered = false;
+    bool pressed = false;         ///< the main part is held down
+    bool dropDownPressed = false; ///< the drop-down part is held down or its menu is open
+    bool checked = false;
+    bool focused = false;
+
+    bool operator==(const VisualState &) const = default;
+};
+
+/// Where the parts of a button lie within its rectangle.
+struct ButtonGeometry
+{
+    enum class DropDown { None, Split, Whole };
+
+    DropDown dropDown = DropDown::None;
+    QRect mainPart;     ///< the face that raises Click (the whole button unless split)
+    QRect dropDownPart; ///< the part that drops down, empty when there is none
+    bool ellipse = false;
+
+    static ButtonGeometry of(const Quillon &button, const QRect &rect);
+    /// True when `point` lies on the button (inside the ellipse for that
+    /// border style).
+    bool contains(QPoint point, const QRect &rect) const;
+};
+
+/// Draws the button from its properties and a visual state. Keeps the
+/// treated versions of the pictures (masked, embossed) between paints.
+class ButtonRenderer
+{
+public:
+    /// Border thickness of a border style, in pixels.
+    static int borderThickness(const Quillon &button);
+
+    void paint(QPainter &painter, const Quillon &button, const QRect &rect, const VisualState &state);
+
+    /// Forgets the treated pictures (after a picture or colour changes).
+    void clearPictureCache() { m_pictures.clear(); }
+
+    /// Where the last paint put the caption and the picture (empty when
+    /// none was drawn); the focus rectangle follows them.
+    QRect lastCaptionRect() const { return m_captionRect; }
+    QRect lastPictureRect() const { return m_pictureRect; }
+
+private:
+    struct CachedPicture
+    {
+        ::Picture source;
+        bool embossed;
+        QRgb mask;
+        QRgb highlight;
+        QRgb shadow;
+        QImage image;
+    };
+
+    QColor colour(quint32 value) const;
+    /// The picture as drawn: bitmaps masked by MaskColor, and embossed for
+    /// the disabled look when asked.
+    QImage pictureImage(const Quillon &button, const ::Picture &picture, bool embossed);
+    QImage currentPicture(const Quillon &button, const VisualState &state);
+
+    void paintRectangular(QPainter &painter, const Quillon &button, const QRect &rect, const VisualState &state);
+    void paintEllipse(QPainter &painter, const Quillon &button, const QRect &rect, const VisualState &state);
+    void paintBorder(QPainter &painter, const Quillon &button, const QRect &part, bool sunken);
+    void paintFace(QPainter &painter, const Quillon &button, const QRect &face, bool sunken, bool checkedOnly);
+    void paintContent(QPainter &painter, const Quillon &button, const QRect &content, const VisualState &state,
+                      bool sunken);
+    void paintDropDownArrow(QPainter &painter, const Quillon &button, const QRect &zone, const VisualState &state,
+                            bool sunken);
+    void paintFocus(QPainter &painter, const Quillon &button, const QRect &buttonFocus, const QRect &clip);
+
+    QPalette m_palette;
+    std::vector<CachedPicture> m_pictures;
+    QRect m_captionRect;
+    QRect m_pictureRect;
+};
+
+} // namespace QuillonCtl

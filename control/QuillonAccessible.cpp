@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Veltor. All rights reserved.
+#include "QuillonAccessible.h"
+
+#include "CaptionLayout.h"
+#include "Quillon.h"
+
+namespace QuillonCtl {
+namespace {
+
+QAccessibleInterface *factory(const QString &className, QObject *object)
+{
+    if (className == QLatin1StringView(Quillon::staticMetaObject.className()) && object && object->isWidgetType())
+        return new QuillonAccessible(static_cast<Quillon *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+QuillonAccessible::QuillonAccessible(Quillon *button)
+    : QAccessibleWidget(button, QAccessible::PushButton)
+{
+}
+
+void QuillonAccessible::install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+Quillon *QuillonAccessible::button() const
+{
+    return static_cast<Quillon *>(widget());
+}
+
+QString QuillonAccessible::text(QAccessible::Text t) const
+{
+    switch (t) {
+    case QAccessible::Name: {
+        QString name = CaptionLayout::plainText(button()->caption());
+        name.replace(u'\n', u' ');
+        return name.simplified();
+    }
+    case QAccessible::Accelerator: {
+        const QChar key = CaptionLayout::accessKey(button()->caption());
+        return key.isNull() ? QString() : QStringLiteral("Alt+") + key.toUpper();
+    }
+    case QAccessible::Description:
+    case QAccessible::Help:
+        return button()->tag();
+    default:
+        return QAccessibleWidget::text(t);
+    }
+}
+
+QAccessible::State QuillonAccessible::state() const
+{
+    QAccessible::State s = QAccessibleWidget::state();
+    const Quillon *b = button();
+    s.pressed = b->isDown();
+    s.checkable = b->style() == Quillon::qlxbsChecked;
+    s.checked = b->isChecked();
+    s.hasPopup = b->style() == Quillon::qlxbsDropDown && b->borderStyle() != Quillon::qlxbyEllipse;
+    return s;
+}
+
+QStringList QuillonAccessible::actionNames() const
+{
+    QStringList names;
+    if (!button()->isEnabled())
+        return names;
+    names << (button()->style() == Quillon::qlxbsChecked ? toggleAction() : pressAction());
+    if (state().hasPopup)
+        names << showMenuAction();
+    names << QAccessibleWidget::actionNames();
+    return names;
+}
+
+void QuillonAccessible::doAction(const QString &actionName)
+{
+    Quillon *b = button();
+    if (!b->isEnabled())
+        return;
+    if (actionName == pressAction() || actionName == toggleAction())
+        b->click();
+    else if (actionName == showMenuAction() && state().hasPopup)
+        b->dropDown();
+    else
+        QAccessibleWidget::doAction(actionName);
+}
+
+QStringList QuillonAccessible::keyBindingsForAction(const QString &actionName) const
+{
+    if (actionName == pressAction() || actionName == toggleAction()) {
+        const QString accelerator = text(QAccessible::Accelerator);
+        if (!accelerator.isEmpty())
+            return {accelerator};
+    }
+    return QAccessibleWidget::keyBindingsForAction(actionName);
+}
+
+} // namespace QuillonCtl

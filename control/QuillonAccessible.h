@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Veltor. All rights reserved.
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace QuillonCtl {
+
+class Quillon;
+
+/// How the button presents itself to assistive technology: a push button
+/// (checkable in the Checked style, with a popup in the drop-down style)
+/// named by its caption, with its state and its press, toggle and
+/// show-menu actions.
+class QuillonAccessible : public QAccessibleWidget
+{
+public:
+    explicit QuillonAccessible(Quillon *button);
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+    QStringList actionNames() const override;
+    void doAction(const QString &actionName) override;
+    QStringList keyBindingsForAction(const QString &actionName) const override;
+
+    /// Registers the interface with Qt's accessibility once per process.
+    static void install();
+
+private:
+    Quillon *button() const;
+};
+
+} // namespace QuillonCtl

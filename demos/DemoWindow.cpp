@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Veltor. All rights reserved.
+#include "DemoWindow.h"
+
+#include "ErrorBoundary.h"
+#include "Picture.h"
+#include "Quillon.h"
+#include "RuntimeError.h"
+#include "SharedFont.h"
+#include "WindowConventions.h"
+#include "pucEventList.h"
+#include "pucLogoPane.h"
+#include "pucTextTip.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using QuillonCtl::Quillon;
+
+namespace {
+
+/// Height of the logo strip on every demonstration window, in twips.
+constexpr int LogoPaneHeightTwips = 780;
+
+void place(QWidget *widget, DemoWindow::Twips at)
+{
+    WindowConventions::place(widget, at.left, at.top, at.width, at.height);
+}
+
+/// Runs a handler inside the error boundary, whatever arguments the signal
+/// carries.
+auto guarded(std::function<void()> handler)
+{
+    return [handler = std::move(handler)] { ErrorBoundary::guard(handler); };
+}
+
+} // namespace
+
+DemoWindow::DemoWindow(const QString &name, const QString &caption, int innerWidthTwips, int innerHeightTwips,
+                       QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(name);
+    WindowConventions::applyDialogConventions(this, caption, innerWidthTwips, innerHeightTwips);
+
+    m_logoPane = new pucLogoPane(this);
+    m_logoPane->setObjectName(QStringLiteral("LogoPane1"));
+    WindowConventions::place(m_logoPane, 0, 0, innerWidthTwips, LogoPaneHeightTwips);
+    m_logoPane->setAlign(pucLogoPane::Top);
+    m_logoPane->setPicture(::Picture::fromResource(QStringLiteral(":/art/logo_strip.png"), ::Picture::Kind::Gif));
+}
+
+DemoWindow::~DemoWindow() = default;
+
+void DemoWindow::releaseControls()
+{
+    for (QObject *control : findChildren<QObject *>())
+        disconnect(control, nullptr, this, nullptr);
+}
+
+void DemoWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        // A dialog makes the first auto-default push button after the focus
+        // its default button once it is visible, so that Enter in any text
+        // box would press it (the event log's About or Clear). These windows
+        // have no default button.
+        for (QPushButton *button : findChildren<QPushButton *>())
+            button->setAutoDefault(false);
+        WindowConventions::focusFirstInTabOrder(this);
+    }
+}
+
+void DemoWindow::keyPressEvent(QKeyEvent *event)
+{
+    // The window closes by its own buttons and its close box only; Escape
+    // would otherwise throw away what the user has set up and logged.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void DemoWindow::selectEntry(QComboBox *list, int index)
+{
+    if (index < -1 || index >= list->count())
+        throw RuntimeError::invalidPropertyValue();
+    list->setCurrentIndex(index);
+}
+
+bool DemoWindow::boxState(const QCheckBox *box)
+{
+    return box->checkState() != Qt::Unchecked;
+}
+
+QGroupBox *DemoWindow::addFrame(QWidget *parent, const QString &name, const QString &caption, Twips at)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    frame->setFont(WindowConventions::tahoma(true));
+    place(frame, at);
+    return frame;
+}
+
+QLabel *DemoWindow::addLabel(QWidget *parent, const QString &name, const QString &caption, Twips at)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    // Set explicitly, so a label inside a bold frame keeps the regular face.
+    label->setFont(WindowConventions::tahoma());
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(label, at);
+    WindowConventions::sizeLabelToText(label);
+    return label;
+}
+
+QComboBox *DemoWindow::addList(QWidget *parent, const QString &name, const QStringList &entries, Twips at)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setFont(WindowConventions::tahoma());
+    list->setEditable(false);
+    list->addItems(entries);
+    list->setCurrentIndex(-1);
+    place(list, at);
+    return list;
+}
+
+QCheckBox *DemoWindow::addCheckBox(QWidget *parent, const QString &name, const QString &caption, bool checked,
+                                   Twips at)
+{
+    auto *box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    box->setFont(WindowConventions::tahoma());
+    box->setChecked(checked);
+    place(box, at);
+    return box;
+}
+
+QLineEdit *DemoWindow::addTextBox(QWidget *parent, const QString &name, Twips at)
+{
+    auto *textBox = new QLineEdit(parent);
+    textBox->setObjectName(name);
+    textBox->setFont(WindowConventions::tahoma());
+    place(textBox, at);
+    return textBox;
+}
+
+QPlainTextEdit *DemoWindow::addMultiLineTextBox(QWidget *parent, const QString &name, Twips at)
+{
+    auto *textBox = new QPlainTextEdit(parent);
+    textBox->setObjectName(name);
+    textBox->setFont(WindowConventions::tahoma());
+    textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab moves to the next control, as in every other text box.
+    textBox->setTabChangesFocus(true);
+    place(textBox, at);
+    return textBox;
+}
+
+Quillon *DemoWindow::addDemoButton(QWidget *parent, const QString &name, Twips at)
+{
+    auto *button = new Quillon(parent);
+    button->setObjectName(name);
+    button->setSharedFont(SharedFont::create(QStringLiteral("Tahoma"), 8.25));
+    button->setDropDownPicture(
+        ::Picture::fromResource(QStringLiteral(":/art/dropdown_arrow.png"), ::Picture::Kind::Bitmap));
+    place(button, at);
+    return button;
+}
+
+pucTextTip *DemoWindow::addTextTip(const QString &name, const QString &text, Twips at)
+{
+    auto *tip = new pucTextTip(this);
+    tip->setObjectName(name);
+    place(tip, at);
+    tip->InitProperties();
+    tip->setSharedFont(SharedFont::create(QStringLiteral("Tahoma"), 8.25));
+    tip->setText(text);
+    return tip;
+}
+
+pucEventList *DemoWindow::addEventList(const QString &name, Twips at)
+{
+    auto *log = new pucEventList(this);
+    log->setObjectName(name);
+    place(log, at);
+    log->InitProperties();
+    return log;
+}
+
+void DemoWindow::onClick(QComboBox *list, std::function<void()> handler)
+{
+    // Only a selected entry is a Click; clearing the selection is not.
+    connect(list, &QComboBox::currentIndexChanged, this, [handler = std::move(handler)](int index) {
+        if (index >= 0)
+            ErrorBoundary::guard(handler);
+    });
+}
+
+void DemoWindow::onClick(QCheckBox *box, std::function<void()> handler)
+{
+    connect(box, &QCheckBox::stateChanged, this, guarded(std::move(handler)));
+}
+
+void DemoWindow::onClick(Quillon *button, std::function<void()> handler)
+{
+    connect(button, &Quillon::Click, this, guarded(std::move(handler)));
+}
+
+void DemoWindow::onChange(QLineEdit *textBox, std::function<void()> handler)
+{
+    connect(textBox, &QLineEdit::textChanged, this, guarded(std::move(handler)));
+}
+
+void DemoWindow::onChange(QPlainTextEdit *textBox, std::function<void()> handler)
+{
+    connect(textBox, &QPlainTextEdit::textChanged, this, guarded(std::move(handler)));
+}

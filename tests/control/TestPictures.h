@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Veltor. All rights reserved.
+#pragma once
+
+#include "Picture.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+
+/// Small pictures the control tests draw for themselves.
+namespace TestPictures {
+
+/// A square of one colour.
+inline Picture solid(const QColor &colour, int size = 16, Picture::Kind kind = Picture::Kind::Bitmap)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(colour);
+    return Picture::fromImage(image, kind);
+}
+
+/// A bitmap on a magenta ground: a disc of `colour` with a dark outline,
+/// magenta in the corners (the classic mask colour).
+inline Picture disc(const QColor &colour, int size = 16, Picture::Kind kind = Picture::Kind::Bitmap)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(QColor(255, 0, 255));
+    QPainter painter(&image);
+    painter.setPen(QColor(0, 0, 0));
+    painter.setBrush(colour);
+    painter.drawEllipse(QRect(1, 1, size - 3, size - 3));
+    painter.end();
+    return Picture::fromImage(image, kind);
+}
+
+} // namespace TestPictures

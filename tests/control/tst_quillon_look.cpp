@@ -1,0 +1,706 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Veltor. All rights reserved.
+#include "ButtonRenderer.h"
+#include "CaptionLayout.h"
+#include "Quillon.h"
+#include "TestPictures.h"
+#include "WindowConventions.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QtTest>
+
+using QuillonCtl::ButtonRenderer;
+using QuillonCtl::CaptionLayout;
+using QuillonCtl::Quillon;
+using QuillonCtl::VisualState;
+
+Q_DECLARE_METATYPE(VisualState)
+
+namespace {
+
+// Distinct colours, so that every pixel says which property drew it.
+const QColor Highlight(250, 0, 0);
+const QColor HighlightDk(0, 250, 0);
+const QColor Shadow(0, 0, 250);
+const QColor ShadowDk(250, 250, 0);
+const QColor Back(10, 20, 30);
+const QColor Border(200, 100, 0);
+const QColor AlternateBack(0, 100, 200);
+const QColor Fore(240, 240, 240);
+
+OleColor::Value ole(const QColor &c)
+{
+    return OleColor::fromQColor(c);
+}
+
+void useTestColours(Quillon &button)
+{
+    button.setHighlightColor(ole(Highlight));
+    button.setHighlightDkColor(ole(HighlightDk));
+    button.setShadowColor(ole(Shadow));
+    button.setShadowDkColor(ole(ShadowDk));
+    button.setBackColor(ole(Back));
+    button.setBorderColor(ole(Border));
+    button.setAlternateBackColor(ole(AlternateBack));
+    button.setForeColor(ole(Fore));
+}
+
+QImage render(Quillon &button, const VisualState &state, QSize size = QSize(100, 26),
+              ButtonRenderer *renderer = nullptr)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    ButtonRenderer own;
+    (renderer ? *renderer : own).paint(painter, button, QRect(QPoint(0, 0), size), state);
+    painter.end();
+    return image;
+}
+
+QColor at(const QImage &image, int x, int y)
+{
+    return image.pixelColor(x, y);
+}
+
+int countColour(const QImage &image, const QColor &colour, const QRect &area = QRect())
+{
+    const QRect r = area.isNull() ? image.rect() : area.intersected(image.rect());
+    int count = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            count += image.pixelColor(x, y) == colour ? 1 : 0;
+    return count;
+}
+
+/// Pixels within a small distance of a colour: text is antialiased, so
+/// only some of its pixels carry the exact colour.
+int countNear(const QImage &image, const QColor &colour, const QRect &area = QRect())
+{
+    const QRect r = area.isNull() ? image.rect() : area.intersected(image.rect());
+    int count = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            const int distance = qMax(qAbs(p.red() - colour.red()),
+                                      qMax(qAbs(p.green() - colour.green()), qAbs(p.blue() - colour.blue())));
+            count += distance <= 90 ? 1 : 0;
+        }
+    return count;
+}
+
+VisualState normal()
+{
+    return VisualState{};
+}
+
+} // namespace
+
+class TestQuillonLook : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void borderPixels_data();
+    void borderPixels();
+    void ellipseLeavesCornersAlone();
+    void checkedFaceIsDithered();
+    void transparentLeavesTheFaceUnpainted();
+    void activeBorderOnlyWhileActive_data();
+    void activeBorderOnlyWhileActive();
+    void defaultHighlightFrameWhileFocused();
+    void pictureForState_data();
+    void pictureForState();
+    void maskColour_data();
+    void maskColour();
+    void disabledCaptionIsEmbossed();
+    void captionParagraphs_data();
+    void captionParagraphs();
+    void wordWrapKeepsWithinTheFace();
+    void alignmentJustifiesLines_data();
+    void alignmentJustifiesLines();
+    void dropDownPart_data();
+    void dropDownPart();
+    void focusRectangle_data();
+    void focusRectangle();
+    void sharedFontRedrawsAtOnce();
+    void redrawSuspendsPainting();
+    void contactSheet();
+};
+
+void TestQuillonLook::initTestCase()
+{
+    WindowConventions::loadProgramFonts();
+    QApplication::setFont(WindowConventions::tahoma());
+}
+
+void TestQuillonLook::borderPixels_data()
+{
+    QTest::addColumn<int>("borderStyle");
+    QTest::addColumn<int>("borderWidth");
+    QTest::addColumn<bool>("pushed");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QColor>("expected");
+
+    const QPoint br(99, 25);
+    QTest::newRow("standard raised: outer top-left highlight") << 2 << 1 << false << QPoint(0, 0) << Highlight;
+    QTest::newRow("standard raised: inner top-left light") << 2 << 1 << false << QPoint(1, 1) << HighlightDk;
+    QTest::newRow("standard raised: outer bottom-right dark shadow") << 2 << 1 << false << br << ShadowDk;
+    QTest::newRow("standard raised: inner bottom-right shadow") << 2 << 1 << false << QPoint(98, 24) << Shadow;
+    QTest::newRow("standard raised: face") << 2 << 1 << false << QPoint(50, 13) << Back;
+    QTest::newRow("standard pushed: outer top-left dark shadow") << 2 << 1 << true << QPoint(0, 0) << ShadowDk;
+    QTest::newRow("standard pushed: inner top-left shadow") << 2 << 1 << true << QPoint(1, 1) << Shadow;
+    QTest::newRow("standard pushed: outer bottom-right highlight") << 2 << 1 << true << br << Highlight;
+    QTest::newRow("heavy raised: third ring") << 3 << 1 << false << QPoint(2, 2) << HighlightDk;
+    QTest::newRow("heavy raised: second ring bottom") << 3 << 1 << false << QPoint(50, 24) << ShadowDk;
+    QTest::newRow("heavy raised: face inside") << 3 << 1 << false << QPoint(3, 3) << Back;
+    QTest::newRow("light raised: top-left") << 4 << 1 << false << QPoint(0, 0) << Highlight;
+    QTest::newRow("light raised: bottom-right") << 4 << 1 << false << br << Shadow;
+    QTest::newRow("light raised: face next to it") << 4 << 1 << false << QPoint(1, 1) << Back;
+    QTest::newRow("light pushed: top-left") << 4 << 1 << true << QPoint(0, 0) << Shadow;
+    QTest::newRow("single: line") << 1 << 1 << false << QPoint(0, 0) << Border;
+    QTest::newRow("single: face") << 1 << 1 << false << QPoint(1, 1) << Back;
+    QTest::newRow("single: line on every side") << 1 << 1 << false << br << Border;
+    QTest::newRow("single width 3: inner line") << 1 << 3 << false << QPoint(2, 2) << Border;
+    QTest::newRow("single width 3: face") << 1 << 3 << false << QPoint(3, 3) << Back;
+    QTest::newRow("single width 0: no line") << 1 << 0 << false << QPoint(0, 0) << Back;
+    QTest::newRow("single pushed: alternate face") << 1 << 1 << true << QPoint(1, 1) << AlternateBack;
+    QTest::newRow("none: flat face to the edge") << 0 << 1 << false << QPoint(0, 0) << Back;
+    QTest::newRow("none pushed: flat face") << 0 << 1 << true << br << Back;
+}
+
+void TestQuillonLook::borderPixels()
+{
+    QFETCH(int, borderStyle);
+    QFETCH(int, borderWidth);
+    QFETCH(bool, pushed);
+    QFETCH(QPoint, point);
+    QFETCH(QColor, expected);
+
+    Quillon button;
+    useTestColours(button);
+    button.setBorderStyle(Quillon::BorderStyleConstants(borderStyle));
+    button.setBorderWidth(qint16(borderWidth));
+    VisualState state;
+    state.pressed = pushed;
+    const QImage image = render(button, state);
+    QCOMPARE(at(image, point.x(), point.y()), expected);
+}
+
+void TestQuillonLook::ellipseLeavesCornersAlone()
+{
+    Quillon button;
+    useTestColours(button);
+    button.setBorderStyle(Quillon::qlxbyEllipse);
+    const QImage image = render(button, normal(), QSize(145, 100));
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(image.pixel(144, 99)), 0);
+    QCOMPARE(at(image, 72, 50), Back);
+    // The bounding edge at the middle of the left side.
+    QVERIFY(countNear(image, AlternateBack, QRect(0, 40, 2, 20)) > 0);
+}
+
+void TestQuillonLook::checkedFaceIsDithered()
+{
+    Quillon button;
+    useTestColours(button);
+    VisualState state;
+    state.checked = true;
+    const QImage image = render(button, state);
+    QCOMPARE(at(image, 0, 0), ShadowDk); // sunken
+    const QColor a = at(image, 50, 13);
+    const QColor b = at(image, 51, 13);
+    QVERIFY(a != b);
+    QVERIFY(a == Back || a == Highlight);
+    QVERIFY(b == Back || b == Highlight);
+}
+
+void TestQuillonLook::transparentLeavesTheFaceUnpainted()
+{
+    Quillon button;
+    useTestColours(button);
+    button.setTransparent(true);
+    const QImage image = render(button, normal());
+    QCOMPARE(qAlpha(image.pixel(50, 13)), 0);
+    QCOMPARE(at(image, 0, 0), Highlight); // the border is still drawn
+}
+
+void TestQuillonLook::activeBorderOnlyWhileActive_data()
+{
+    QTest::addColumn<bool>("hovered");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("bordered");
+    QTest::newRow("idle: flat") << false << false << false << false;
+    QTest::newRow("hovered") << true << false << false << true;
+    QTest::newRow("focused") << false << true << false << true;
+    QTest::newRow("checked") << false << false << true << true;
+}
+
+void TestQuillonLook::activeBorderOnlyWhileActive()
+{
+    QFETCH(bool, hovered);
+    QFETCH(bool, focused);
+    QFETCH(bool, checked);
+    QFETCH(bool, bordered);
+    Quillon button;
+    useTestColours(button);
+    button.setActiveBorder(true);
+    button.setDefaultHighlight(false);
+    VisualState state;
+    state.hovered = hovered;
+    state.focused = focused;
+    state.checked = checked;
+    const QImage image = render(button, state);
+    QCOMPARE(at(image, 0, 0) != Back, bordered);
+}
+
+void TestQuillonLook::defaultHighlightFrameWhileFocused()
+{
+    Quillon button;
+    useTestColours(button);
+    VisualState focused;
+    focused.focused = true;
+    const QImage withFocus = render(button, focused);
+    QCOMPARE(at(withFocus, 0, 0), ShadowDk);
+    QCOMPARE(at(withFocus, 1, 1), Highlight);
+    QCOMPARE(at(render(button, normal()), 0, 0), Highlight);
+
+    button.setDefaultHighlight(false);
+    QCOMPARE(at(render(button, focused), 0, 0), Highlight);
+}
+
+void TestQuillonLook::pictureForState_data()
+{
+    QTest::addColumn<VisualState>("state");
+    QTest::addColumn<bool>("withDown");
+    QTest::addColumn<bool>("withHover");
+    QTest::addColumn<bool>("withDisabled");
+    QTest::addColumn<QColor>("expected");
+
+    VisualState pushed;
+    pushed.pressed = true;
+    VisualState checked;
+    checked.checked = true;
+    VisualState hovered;
+    hovered.hovered = true;
+    VisualState pushedHovered = pushed;
+    pushedHovered.hovered = true;
+    VisualState disabled;
+    disabled.enabled = false;
+
+    const QColor picture(200, 0, 0);
+    const QColor down(0, 160, 0);
+    const QColor hover(0, 0, 200);
+    const QColor disabledColour(120, 120, 0);
+    QTest::newRow("normal: Picture") << normal() << true << true << true << picture;
+    QTest::newRow("pushed: DownPicture") << pushed << true << true << true << down;
+    QTest::newRow("checked: DownPicture") << checked << true << true << true << down;
+    QTest::newRow("pushed without DownPicture: Picture") << pushed << false << true << true << picture;
+    QTest::newRow("pushed and hovered: DownPicture") << pushedHovered << true << true << true << down;
+    QTest::newRow("hovered: HoverPicture") << hovered << true << true << true << hover;
+    QTest::newRow("hovered without HoverPicture: Picture") << hovered << true << false << true << picture;
+    QTest::newRow("disabled: DisabledPicture") << disabled << true << true << true << disabledColour;
+    // Without a DisabledPicture the ink of Picture is embossed in shadow.
+    QTest::newRow("disabled without DisabledPicture: embossed") << disabled << true << true << false << Shadow;
+}
+
+void TestQuillonLook::pictureForState()
+{
+    QFETCH(VisualState, state);
+    QFETCH(bool, withDown);
+    QFETCH(bool, withHover);
+    QFETCH(bool, withDisabled);
+    QFETCH(QColor, expected);
+
+    Quillon button;
+    useTestColours(button);
+    button.setPicture(TestPictures::solid(QColor(200, 0, 0)));
+    if (withDown)
+        button.setDownPicture(TestPictures::solid(QColor(0, 160, 0)));
+    if (withHover)
+        button.setHoverPicture(TestPictures::solid(QColor(0, 0, 200)));
+    if (withDisabled)
+        button.setDisabledPicture(TestPictures::solid(QColor(120, 120, 0)));
+    ButtonRenderer renderer;
+    const QImage image = render(button, state, QSize(100, 40), &renderer);
+    const QRect drawn = renderer.lastPictureRect();
+    QVERIFY(!drawn.isEmpty());
+    QCOMPARE(at(image, drawn.center().x(), drawn.center().y()), expected);
+}
+
+void TestQuillonLook::maskColour_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<quint32>("maskColor");
+    QTest::addColumn<bool>("cornerShowsFace");
+
+    const auto bitmap = int(Picture::Kind::Bitmap);
+    const auto icon = int(Picture::Kind::Icon);
+    QTest::newRow("bitmap, magenta mask: masked") << bitmap << quint32(0xFF00FF) << true;
+    QTest::newRow("bitmap, another mask: kept") << bitmap << quint32(0x00FF00) << false;
+    QTest::newRow("icon: keeps its own pixels") << icon << quint32(0xFF00FF) << false;
+}
+
+void TestQuillonLook::maskColour()
+{
+    QFETCH(int, kind);
+    QFETCH(quint32, maskColor);
+    QFETCH(bool, cornerShowsFace);
+
+    Quillon button;
+    useTestColours(button);
+    button.setPicture(TestPictures::disc(QColor(0, 200, 0), 16, Picture::Kind(kind)));
+    button.setMaskColor(maskColor);
+    ButtonRenderer renderer;
+    const QImage image = render(button, normal(), QSize(100, 40), &renderer);
+    const QRect drawn = renderer.lastPictureRect();
+    QCOMPARE(at(image, drawn.left(), drawn.top()), cornerShowsFace ? Back : QColor(255, 0, 255));
+    QCOMPARE(at(image, drawn.center().x(), drawn.center().y()), QColor(0, 200, 0));
+}
+
+void TestQuillonLook::disabledCaptionIsEmbossed()
+{
+    Quillon button;
+    useTestColours(button);
+    button.setCaption(QStringLiteral("Disabled"));
+    VisualState disabled;
+    disabled.enabled = false;
+    const QRect face(3, 3, 94, 20);
+    const QImage image = render(button, disabled);
+    QCOMPARE(countNear(image, Fore, face), 0);
+    QVERIFY(countNear(image, Shadow, face) > 10);
+    QVERIFY(countNear(image, Highlight, face) > 10);
+    const QImage enabled = render(button, normal());
+    QVERIFY(countNear(enabled, Fore, face) > 10);
+}
+
+void TestQuillonLook::captionParagraphs_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("accessKey");
+
+    QTest::newRow("one line with access key") << QStringLiteral("&General") << QStringList{"General"}
+                                              << QStringLiteral("G");
+    QTest::newRow("CR LF") << QStringLiteral("Quillon\r\nVersion 5.0") << QStringList{"Quillon", "Version 5.0"}
+                           << QString();
+    QTest::newRow("CR alone") << QStringLiteral("a\rb\rc") << QStringList{"a", "b", "c"} << QString();
+    QTest::newRow("LF alone") << QStringLiteral("a\nb") << QStringList{"a", "b"} << QString();
+    QTest::newRow("blank line kept") << QStringLiteral("a\r\n\r\nb") << QStringList{"a", "", "b"} << QString();
+    QTest::newRow("double ampersand is literal") << QStringLiteral("Drag && &Drop")
+                                                 << QStringList{"Drag & Drop"} << QStringLiteral("D");
+    QTest::newRow("access key on second line") << QStringLiteral("One\nT&wo") << QStringList{"One", "Two"}
+                                               << QStringLiteral("w");
+    QTest::newRow("trailing ampersand") << QStringLiteral("End&") << QStringList{"End&"} << QString();
+}
+
+void TestQuillonLook::captionParagraphs()
+{
+    QFETCH(QString, caption);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, accessKey);
+    QStringList texts;
+    for (const CaptionLayout::Paragraph &paragraph : CaptionLayout::paragraphs(caption))
+        texts.append(paragraph.text);
+    QCOMPARE(texts, lines);
+    const QChar key = CaptionLayout::accessKey(caption);
+    QCOMPARE(key.isNull() ? QString() : QString(key), accessKey);
+}
+
+void TestQuillonLook::wordWrapKeepsWithinTheFace()
+{
+    Quillon button;
+    useTestColours(button);
+    button.setCaption(QStringLiteral("A caption long enough to need several lines"));
+    button.setWordWrap(true);
+    ButtonRenderer renderer;
+    render(button, normal(), QSize(90, 80), &renderer);
+    const QRect wrapped = renderer.lastCaptionRect();
+    QVERIFY(wrapped.height() > 2 * QFontMetrics(button.font()).height());
+    QVERIFY(QRect(0, 0, 90, 80).adjusted(4, 4, -4, -4).contains(wrapped));
+
+    button.setWordWrap(false);
+    render(button, normal(), QSize(90, 80), &renderer);
+    QCOMPARE(renderer.lastCaptionRect().height(), QFontMetrics(button.font()).height());
+}
+
+void TestQuillonLook::alignmentJustifiesLines_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("expectedShift"); // of the short line's first ink: 0 left, 1 centre, 2 right
+    QTest::newRow("left") << int(Quillon::qlxaLeft) << 0;
+    QTest::newRow("centre") << int(Quillon::qlxaCenter) << 1;
+    QTest::newRow("right") << int(Quillon::qlxaRight) << 2;
+}
+
+void TestQuillonLook::alignmentJustifiesLines()
+{
+    QFETCH(int, alignment);
+    QFETCH(int, expectedShift);
+    Quillon button;
+    useTestColours(button);
+    button.setCaption(QStringLiteral("WWWWWWWWWW\nI"));
+    button.setAlignment(Quillon::AlignmentConstants(alignment));
+    ButtonRenderer renderer;
+    const QImage image = render(button, normal(), QSize(145, 100), &renderer);
+    const QRect block = renderer.lastCaptionRect();
+    const int lineHeight = QFontMetrics(button.font()).height();
+    // The first column of the second line that holds ink.
+    int firstInk = -1;
+    for (int x = block.left(); x <= block.right() && firstInk < 0; ++x)
+        for (int y = block.top() + lineHeight; y < block.top() + 2 * lineHeight; ++y)
+            if (countNear(image, Fore, QRect(x, y, 1, 1)) == 1) {
+                firstInk = x - block.left();
+                break;
+            }
+    QVERIFY(firstInk >= 0);
+    const int third = block.width() / 3;
+    QCOMPARE(firstInk / third, expectedShift);
+}
+
+void TestQuillonLook::dropDownPart_data()
+{
+    QTest::addColumn<int>("dropDownStyle");
+    QTest::addColumn<bool>("customPicture");
+    QTest::addColumn<bool>("separated");
+    QTest::newRow("normal: two parts") << int(Quillon::qlxddsNormal) << false << true;
+    QTest::newRow("no separator: one face") << int(Quillon::qlxddsNoSeparator) << false << false;
+    QTest::newRow("normal with DropDownPicture") << int(Quillon::qlxddsNormal) << true << true;
+}
+
+void TestQuillonLook::dropDownPart()
+{
+    QFETCH(int, dropDownStyle);
+    QFETCH(bool, customPicture);
+    QFETCH(bool, separated);
+    Quillon button;
+    useTestColours(button);
+    button.setStyle(Quillon::qlxbsDropDown);
+    button.setDropDownStyle(Quillon::DropDownStyleConstants(dropDownStyle));
+    button.setDropDownSize(16);
+    const QColor arrowColour(0, 180, 90);
+    if (customPicture) {
+        QImage arrow(5, 3, QImage::Format_ARGB32);
+        arrow.fill(arrowColour);
+        button.setDropDownPicture(Picture::fromImage(arrow, Picture::Kind::Bitmap));
+    }
+    const QImage image = render(button, normal(), QSize(100, 26));
+    const int split = 100 - 16;
+    if (separated) {
+        QCOMPARE(at(image, split - 1, 13), ShadowDk); // the main part's right edge
+        QCOMPARE(at(image, split, 13), Highlight);    // the drop-down part's left edge
+    } else {
+        QCOMPARE(at(image, split, 13), Back);
+    }
+    const QRect part(split, 2, 14, 22);
+    if (customPicture) {
+        QCOMPARE(countColour(image, arrowColour, part), 15);
+        QCOMPARE(countColour(image, Fore, part), 0);
+    } else {
+        QCOMPARE(countColour(image, Fore, part), 7 + 5 + 3 + 1); // the default arrow
+    }
+}
+
+void TestQuillonLook::focusRectangle_data()
+{
+    QTest::addColumn<int>("focusStyle");
+    QTest::newRow("around the button") << int(Quillon::qlxfsAroundButton);
+    QTest::newRow("around the text") << int(Quillon::qlxfsAroundText);
+    QTest::newRow("around the picture") << int(Quillon::qlxfsAroundPicture);
+    QTest::newRow("none") << int(Quillon::qlxfsNone);
+}
+
+void TestQuillonLook::focusRectangle()
+{
+    QFETCH(int, focusStyle);
+    Quillon button;
+    useTestColours(button);
+    button.setDefaultHighlight(false);
+    button.setCaption(QStringLiteral("Focus"));
+    button.setPicture(TestPictures::solid(QColor(200, 0, 0)));
+    button.setPictureAlignment(Quillon::qlxaxCenterLeft);
+    button.setFocusStyle(Quillon::FocusStyleConstants(focusStyle));
+    VisualState focused;
+    focused.focused = true;
+    ButtonRenderer renderer;
+    const QImage image = render(button, focused, QSize(145, 60), &renderer);
+    const QImage idle = render(button, normal(), QSize(145, 60));
+
+    QRect expected;
+    switch (focusStyle) {
+    case Quillon::qlxfsAroundButton:
+        expected = QRect(3, 3, 139, 54);
+        break;
+    case Quillon::qlxfsAroundText:
+        expected = renderer.lastCaptionRect().adjusted(-2, -1, 2, 1);
+        break;
+    case Quillon::qlxfsAroundPicture:
+        expected = renderer.lastPictureRect().adjusted(-1, -1, 1, 1);
+        break;
+    default:
+        QCOMPARE(image, idle);
+        return;
+    }
+    // The dotted line: every other pixel of the top edge in the caption's colour.
+    QCOMPARE(at(image, expected.left(), expected.top()), Fore);
+    QCOMPARE(at(image, expected.left() + 2, expected.top()), Fore);
+    QCOMPARE(at(image, expected.left(), expected.top() + 2), Fore);
+    QCOMPARE(at(image, expected.right(), expected.bottom()), at(image, expected.right() - 2, expected.bottom()));
+    QVERIFY(at(image, expected.left() + 1, expected.top()) != Fore);
+    QVERIFY(at(idle, expected.left(), expected.top()) != Fore);
+}
+
+void TestQuillonLook::sharedFontRedrawsAtOnce()
+{
+    Quillon button;
+    button.resize(100, 26);
+    button.setCaption(QStringLiteral("Underline"));
+    const QImage before = button.grab().toImage();
+    button.sharedFont()->setUnderline(true);
+    QVERIFY(button.font().underline());
+    QVERIFY(button.grab().toImage() != before);
+    button.sharedFont()->setUnderline(false);
+    QCOMPARE(button.grab().toImage(), before);
+}
+
+void TestQuillonLook::redrawSuspendsPainting()
+{
+    QWidget window;
+    auto *button = new Quillon(&window);
+    button->setGeometry(0, 0, 100, 26);
+    button->setBackColor(OleColor::rgb(0, 0, 255));
+    const QPoint face(50, 8);
+    QCOMPARE(button->grab().toImage().pixelColor(face), QColor(0, 0, 255));
+
+    button->setRedraw(false);
+    button->setBackColor(OleColor::rgb(255, 0, 0));
+    button->setCaption(QStringLiteral("Changed"));
+    QCOMPARE(button->grab().toImage().pixelColor(face), QColor(0, 0, 255));
+
+    button->setRedraw(true);
+    QCOMPARE(button->grab().toImage().pixelColor(face), QColor(255, 0, 0));
+}
+
+void TestQuillonLook::contactSheet()
+{
+    struct Column
+    {
+        const char *label;
+        VisualState state;
+        bool dropDown;
+    };
+    VisualState hover;
+    hover.hovered = true;
+    VisualState pushed;
+    pushed.pressed = true;
+    pushed.hovered = true;
+    VisualState checked;
+    checked.checked = true;
+    VisualState focused;
+    focused.focused = true;
+    VisualState disabled;
+    disabled.enabled = false;
+    VisualState dropPushed;
+    dropPushed.dropDownPressed = true;
+    dropPushed.hovered = true;
+    const Column columns[] = {
+        {"normal", VisualState{}, false},  {"hover", hover, false},       {"pushed", pushed, false},
+        {"checked", checked, false},       {"focused", focused, false},   {"disabled", disabled, false},
+        {"drop-down", VisualState{}, true}, {"drop-down open", dropPushed, true},
+    };
+    const char *const borderNames[] = {"None", "Single", "Standard", "Heavy", "Light", "Ellipse"};
+    struct Size
+    {
+        QSize size;
+        QString caption;
+        Quillon::AlignmentExConstants pictureAlignment;
+        qint16 captionOffsetX;
+        bool wordWrap;
+    };
+    const Size sizes[] = {
+        {QSize(100, 26), QStringLiteral("&Drag and Drop"), Quillon::qlxaxCenterLeft, 8, false},
+        {QSize(145, 100), QStringLiteral("Quillon\r\nVersion 5.0"), Quillon::qlxaxCenterLeft, 0, true},
+    };
+
+    const int labelWidth = 70;
+    const int gap = 10;
+    const int headerHeight = 20;
+    int sheetHeight = gap;
+    for (const Size &s : sizes)
+        sheetHeight += headerHeight + 6 * (s.size.height() + gap) + gap;
+    const int sheetWidth = labelWidth + int(std::size(columns)) * (145 + gap) + gap;
+    QImage sheet(sheetWidth, sheetHeight, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(QApplication::palette().color(QPalette::Window));
+    QPainter painter(&sheet);
+    painter.setFont(WindowConventions::tahoma());
+    painter.setPen(QApplication::palette().color(QPalette::WindowText));
+
+    QStringList problems;
+    int y = gap;
+    for (const Size &s : sizes) {
+        for (size_t c = 0; c < std::size(columns); ++c)
+            painter.drawText(QRect(labelWidth + int(c) * (145 + gap), y, 145, headerHeight),
+                             Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(columns[c].label));
+        y += headerHeight;
+        for (int border = 0; border < 6; ++border) {
+            painter.drawText(QRect(gap, y, labelWidth - gap, s.size.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                             QString::fromLatin1(borderNames[border]));
+            for (size_t c = 0; c < std::size(columns); ++c) {
+                const Column &column = columns[c];
+                Quillon button;
+                button.setBorderStyle(Quillon::BorderStyleConstants(border));
+                // Drop-down and elliptical buttons of the main window's size
+                // carry a short caption, as they would in a real window.
+                const bool small = s.size.height() < 40;
+                button.setCaption(small && (column.dropDown || border == 5) ? QStringLiteral("&General") : s.caption);
+                button.setPicture(TestPictures::disc(QColor(40, 110, 220)));
+                button.setHoverPicture(TestPictures::disc(QColor(250, 190, 30)));
+                button.setPictureAlignment(s.pictureAlignment);
+                button.setCaptionOffsetX(s.captionOffsetX);
+                button.setWordWrap(s.wordWrap);
+                if (column.dropDown)
+                    button.setStyle(Quillon::qlxbsDropDown);
+                ButtonRenderer renderer;
+                const QImage cell = render(button, column.state, s.size, &renderer);
+                painter.drawImage(labelWidth + int(c) * (145 + gap), y, cell);
+
+                // What a user would call clipped or overlapping.
+                const QString where = QStringLiteral("%1 %2 %3x%4")
+                                          .arg(QString::fromLatin1(borderNames[border]),
+                                               QString::fromLatin1(column.label))
+                                          .arg(s.size.width())
+                                          .arg(s.size.height());
+                const QRect caption = renderer.lastCaptionRect();
+                const QRect picture = renderer.lastPictureRect();
+                if (caption.intersects(picture))
+                    problems << where + QStringLiteral(": caption and picture overlap");
+                const int inset = border == 0 ? 1 : ButtonRenderer::borderThickness(button);
+                QRect face = QRect(QPoint(0, 0), s.size).adjusted(inset, inset, -inset, -inset);
+                if (column.dropDown && border != 5)
+                    face.setRight(s.size.width() - 1 - button.dropDownSize());
+                if (border != 5 && !face.contains(caption))
+                    problems << where + QStringLiteral(": caption clipped");
+                if (border != 5 && !face.contains(picture))
+                    problems << where + QStringLiteral(": picture clipped");
+            }
+            y += s.size.height() + gap;
+        }
+        y += gap;
+    }
+    painter.end();
+
+    QString folder = qEnvironmentVariable("QUILLON_ARTIFACTS");
+    if (folder.isEmpty())
+        folder = QStringLiteral(QUILLON_DEFAULT_ARTIFACTS);
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("contact-sheet.png"));
+    QVERIFY(sheet.save(path));
+    qInfo("Contact sheet written to %s", qPrintable(path));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
+
+QTEST_MAIN(TestQuillonLook)
+#include "tst_quillon_look.moc"

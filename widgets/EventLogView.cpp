@@ -1,0 +1,374 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Veltor. All rights reserved.
+#include "EventLogView.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionFocusRect>
+
+#include <cmath>
+
+namespace {
+
+/// Space between the row's left edge and its text, as a list box leaves it.
+constexpr int TextMargin = 2;
+
+} // namespace
+
+EventLogView::EventLogView(QWidget *parent)
+    : QAbstractItemView(parent)
+{
+    setSelectionMode(SingleSelection);
+    setSelectionBehavior(SelectRows);
+    setEditTriggers(NoEditTriggers);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerItem);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_textOption.setWrapMode(QTextOption::NoWrap);
+    m_textOption.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    updateMetrics();
+
+    m_followTimer.setSingleShot(true);
+    m_followTimer.setInterval(0);
+    connect(&m_followTimer, &QTimer::timeout, this, &EventLogView::flushPendingSelection);
+}
+
+void EventLogView::setHorizontalExtent(int extent)
+{
+    extent = qMax(0, extent);
+    if (extent == m_extent)
+        return;
+    m_extent = extent;
+    updateGeometries();
+    viewport()->update();
+}
+
+void EventLogView::selectLastLater()
+{
+    if (!m_followTimer.isActive())
+        m_followTimer.start();
+}
+
+void EventLogView::flushPendingSelection()
+{
+    m_followTimer.stop();
+    const int rows = rowCount();
+    if (rows == 0 || !selectionModel())
+        return;
+    const QModelIndex last = model()->index(rows - 1, 0, rootIndex());
+    selectionModel()->setCurrentIndex(last, QItemSelectionModel::ClearAndSelect);
+    scrollTo(last);
+}
+
+int EventLogView::topRow() const
+{
+    return verticalScrollBar()->value();
+}
+
+int EventLogView::fullyVisibleRows() const
+{
+    return qMax(1, viewport()->height() / m_rowHeight);
+}
+
+int EventLogView::rowCount() const
+{
+    return model() ? model()->rowCount(rootIndex()) : 0;
+}
+
+QRect EventLogView::rowRect(int row) const
+{
+    // Rows span the extent when it is wider than the view, so a selected
+    // line stays highlighted while the list is scrolled sideways.
+    const int width = qMax(m_extent, viewport()->width());
+    return QRect(-horizontalOffset(), (row - topRow()) * m_rowHeight, width, m_rowHeight);
+}
+
+void EventLogView::setModel(QAbstractItemModel *newModel)
+{
+    if (model())
+        disconnect(model(), &QAbstractItemModel::rowsRemoved, this, nullptr);
+    QAbstractItemView::setModel(newModel);
+    if (newModel) {
+        connect(newModel, &QAbstractItemModel::rowsRemoved, this,
+                [this](const QModelIndex &parent, int first, int last) {
+                    if (parent == rootIndex())
+                        rowsRemovedFromModel(first, last);
+                });
+    }
+    updateGeometries();
+}
+
+QRect EventLogView::visualRect(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.parent() != rootIndex() || index.column() != 0)
+        return {};
+    return rowRect(index.row());
+}
+
+void EventLogView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    if (!index.isValid() || index.parent() != rootIndex())
+        return;
+    const int row = index.row();
+    const int top = topRow();
+    const int page = fullyVisibleRows();
+    int newTop = top;
+    switch (hint) {
+    case EnsureVisible:
+        if (row < top)
+            newTop = row;
+        else if (row >= top + page)
+            newTop = row - page + 1;
+        break;
+    case PositionAtTop:
+        newTop = row;
+        break;
+    case PositionAtBottom:
+        newTop = row - page + 1;
+        break;
+    case PositionAtCenter:
+        newTop = row - page / 2;
+        break;
+    }
+    verticalScrollBar()->setValue(newTop);
+}
+
+QModelIndex EventLogView::indexAt(const QPoint &point) const
+{
+    if (point.y() < 0 || !model())
+        return {};
+    const int row = topRow() + point.y() / m_rowHeight;
+    if (row >= rowCount())
+        return {};
+    return model()->index(row, 0, rootIndex());
+}
+
+void EventLogView::reset()
+{
+    QAbstractItemView::reset();
+    updateGeometries();
+    viewport()->update();
+}
+
+QModelIndex EventLogView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers)
+{
+    const int rows = rowCount();
+    if (rows == 0)
+        return {};
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return model()->index(cursorAction == MoveEnd ? rows - 1 : 0, 0, rootIndex());
+    int row = current.row();
+    const int page = fullyVisibleRows();
+    switch (cursorAction) {
+    // A single-column list box treats left and right as up and down.
+    case MoveUp:
+    case MoveLeft:
+    case MovePrevious:
+        --row;
+        break;
+    case MoveDown:
+    case MoveRight:
+    case MoveNext:
+        ++row;
+        break;
+    case MovePageUp:
+        row -= page - 1;
+        break;
+    case MovePageDown:
+        row += page - 1;
+        break;
+    case MoveHome:
+        row = 0;
+        break;
+    case MoveEnd:
+        row = rows - 1;
+        break;
+    }
+    return model()->index(qBound(0, row, rows - 1), 0, rootIndex());
+}
+
+int EventLogView::horizontalOffset() const
+{
+    return horizontalScrollBar()->value();
+}
+
+int EventLogView::verticalOffset() const
+{
+    return topRow() * m_rowHeight;
+}
+
+bool EventLogView::isIndexHidden(const QModelIndex &) const
+{
+    return false;
+}
+
+void EventLogView::setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command)
+{
+    const int rows = rowCount();
+    if (!selectionModel())
+        return;
+    const QRect normal = rect.normalized();
+    const int first = qMax(0, topRow() + int(std::floor(double(normal.top()) / m_rowHeight)));
+    const int last = qMin(rows - 1, topRow() + int(std::floor(double(normal.bottom()) / m_rowHeight)));
+    QItemSelection selection;
+    if (first <= last)
+        selection.select(model()->index(first, 0, rootIndex()), model()->index(last, 0, rootIndex()));
+    selectionModel()->select(selection, command);
+}
+
+QRegion EventLogView::visualRegionForSelection(const QItemSelection &selection) const
+{
+    // Only the rows in view matter; clipping keeps a selection of many
+    // rows as cheap as one.
+    const int firstShown = topRow();
+    const int lastShown = firstShown + fullyVisibleRows();
+    QRegion region;
+    for (const QItemSelectionRange &range : selection) {
+        if (!range.isValid() || range.parent() != rootIndex())
+            continue;
+        const int top = qMax(range.top(), firstShown);
+        const int bottom = qMin(range.bottom(), lastShown);
+        if (top <= bottom)
+            region += rowRect(top).united(rowRect(bottom));
+    }
+    return region;
+}
+
+void EventLogView::updateGeometries()
+{
+    const int page = fullyVisibleRows();
+    QScrollBar *vertical = verticalScrollBar();
+    vertical->setSingleStep(1);
+    vertical->setPageStep(page);
+    vertical->setRange(0, qMax(0, rowCount() - page));
+
+    QScrollBar *horizontal = horizontalScrollBar();
+    horizontal->setSingleStep(qMax(1, fontMetrics().averageCharWidth()));
+    horizontal->setPageStep(qMax(1, viewport()->width()));
+    horizontal->setRange(0, qMax(0, m_extent - viewport()->width()));
+
+    QAbstractItemView::updateGeometries();
+}
+
+void EventLogView::rowsInserted(const QModelIndex &parent, int start, int end)
+{
+    QAbstractItemView::rowsInserted(parent, start, end);
+    if (parent != rootIndex())
+        return;
+    const int firstShown = topRow();
+    if (start < firstShown) {
+        // Lines inserted above the view push the lines in view down the
+        // list but leave them where they are on screen.
+        m_silentScroll = true;
+        updateGeometries();
+        verticalScrollBar()->setValue(firstShown + (end - start + 1));
+        m_silentScroll = false;
+        return;
+    }
+    updateGeometries();
+    // Rows from the first new one down move or appear; rows above keep
+    // their pixels. Appending below the view paints at most the strip at
+    // the bottom.
+    const int top = rowRect(start).top();
+    if (top < viewport()->height())
+        viewport()->update(0, top, viewport()->width(), viewport()->height() - top);
+}
+
+void EventLogView::rowsRemovedFromModel(int first, int last)
+{
+    // Lines dropped above the view leave the lines in view where they are
+    // on screen: the top row index moves with them, without a repaint.
+    const int top = topRow();
+    const int removedAbove = first < top ? qMin(last, top - 1) - first + 1 : 0;
+    m_silentScroll = true;
+    verticalScrollBar()->setValue(top - removedAbove);
+    updateGeometries();
+    const bool moved = verticalScrollBar()->value() != top - removedAbove;
+    m_silentScroll = false;
+    if (moved || last >= top)
+        viewport()->update();
+}
+
+void EventLogView::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(viewport());
+    const int rows = rowCount();
+    if (rows == 0)
+        return;
+
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QStyle::State baseState = option.state;
+    const QPalette::ColorGroup group = !isEnabled()         ? QPalette::Disabled
+                                       : isActiveWindow() ? QPalette::Active
+                                                          : QPalette::Inactive;
+    const QModelIndex current = currentIndex();
+    const QItemSelectionModel *selection = selectionModel();
+
+    const int first = topRow() + qMax(0, event->rect().top()) / m_rowHeight;
+    const int last = qMin(rows - 1, topRow() + event->rect().bottom() / m_rowHeight);
+    painter.setFont(font());
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex index = model()->index(row, 0, rootIndex());
+        const bool selected = selection && selection->isSelected(index);
+        option.rect = rowRect(row);
+        option.index = index;
+        option.state = baseState;
+        option.state.setFlag(QStyle::State_Selected, selected);
+        style()->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, &painter, this);
+
+        painter.setPen(palette().color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        const QRectF textRect = option.rect.adjusted(TextMargin, 0, 0, 0);
+        painter.drawText(textRect, index.data(Qt::DisplayRole).toString(), m_textOption);
+
+        if (index == current && hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = option.rect;
+            focus.state |= QStyle::State_KeyboardFocusChange;
+            focus.backgroundColor = palette().color(group, selected ? QPalette::Highlight : QPalette::Base);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    }
+}
+
+void EventLogView::scrollContentsBy(int dx, int dy)
+{
+    if (m_silentScroll)
+        return;
+    // Moving the pixels leaves only the uncovered strip to paint: following
+    // a growing log paints one new row per line, not the whole view.
+    const int dyPixels = dy * m_rowHeight;
+    if (qAbs(dx) < viewport()->width() && qAbs(dyPixels) < viewport()->height())
+        viewport()->scroll(dx, dyPixels);
+    else
+        viewport()->update();
+}
+
+void EventLogView::updateMetrics()
+{
+    const QFontMetrics metrics(font());
+    // One blank pixel above and below the text keeps descenders of one
+    // line clear of the highlight of the next.
+    m_rowHeight = qMax(1, metrics.height() + 2);
+    // Column stops every eight average characters, the alphabet's mean
+    // width being the average as a classic list box measures it.
+    const double average =
+        QFontMetricsF(font()).horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"))
+        / 52.0;
+    m_textOption.setTabStopDistance(qMax(1.0, std::round(average) * 8));
+}
+
+void EventLogView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        updateMetrics();
+        updateGeometries();
+        viewport()->update();
+    }
+    QAbstractItemView::changeEvent(event);
+}

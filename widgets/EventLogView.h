@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Veltor. All rights reserved.
+#pragma once
+
+#include <QAbstractItemView>
+#include <QTextOption>
+#include <QTimer>
+
+/// A single-column list of one-line entries of equal height, as an event
+/// log needs it. Every row has the same height, so finding, placing and
+/// scrolling rows costs the same however long the list is; only the rows
+/// in view are ever painted. A tab in a line is shown as a column stop.
+///
+/// Like a classic list box the view keeps a horizontal extent: the width
+/// in pixels over which it scrolls sideways, independent of the lines'
+/// own widths. While the extent is wider than the view a horizontal scroll
+/// bar appears.
+class EventLogView : public QAbstractItemView
+{
+    Q_OBJECT
+public:
+    explicit EventLogView(QWidget *parent = nullptr);
+
+    /// Width over which the list scrolls sideways; 0 until set.
+    int horizontalExtent() const { return m_extent; }
+    void setHorizontalExtent(int extent);
+
+    /// Makes the last line the selected, current one and scrolls it into
+    /// view when control next returns to the event loop. Any number of
+    /// requests in one turn of the loop cost one selection and one scroll.
+    void selectLastLater();
+    /// Carries out a pending selectLastLater() at once.
+    void flushPendingSelection();
+    bool hasPendingSelection() const { return m_followTimer.isActive(); }
+
+    /// Height of every row in pixels.
+    int rowHeight() const { return m_rowHeight; }
+    /// First row shown at the top of the view.
+    int topRow() const;
+    /// Rows that fit the view completely (at least 1).
+    int fullyVisibleRows() const;
+
+    void setModel(QAbstractItemModel *model) override;
+    QRect visualRect(const QModelIndex &index) const override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint &point) const override;
+    void reset() override;
+
+protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex &index) const override;
+    void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection &selection) const override;
+    void updateGeometries() override;
+    void rowsInserted(const QModelIndex &parent, int start, int end) override;
+    void paintEvent(QPaintEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    int rowCount() const;
+    QRect rowRect(int row) const;
+    void updateMetrics();
+    void rowsRemovedFromModel(int first, int last);
+
+    int m_extent = 0;
+    int m_rowHeight = 1;
+    /// Set while the top row index follows rows removed above the view.
+    bool m_silentScroll = false;
+    QTextOption m_textOption;
+    QTimer m_followTimer;
+};

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Veltor. All rights reserved.
+#pragma once
+
+#include "PersistedProperties.h"
+#include "Picture.h"
+#include "SharedFont.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+
+/// A help text on a rounded panel in the desktop's tooltip colours, with
+/// an optional picture at its left. The text may break lines with "<B>"
+/// ("<CR>" is taken as the same and stored as "<B>"). Text that fits the
+/// panel is shown by a word-wrapping label; taller text moves into a
+/// read-only, borderless box that scrolls.
+///
+/// The panel is drawn into a cached image when the tip is shown, resized
+/// or refreshed and when the desktop's colours change; outside its rounded
+/// corners the window behind shows through.
+class pucTextTip : public QWidget, public PersistedProperties
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Text READ text WRITE setText)
+    Q_PROPERTY(::Picture Picture READ picture WRITE setPicture)
+    Q_PROPERTY(FontRef Font READ sharedFont WRITE setSharedFont)
+
+public:
+    explicit pucTextTip(QWidget *parent = nullptr);
+    ~pucTextTip() override;
+
+    /// Returns or sets the text contained in the edit area.
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+
+    /// Returns or sets a graphic to be displayed in a control.
+    ::Picture picture() const { return m_picture; }
+    void setPicture(const ::Picture &picture);
+
+    /// The shared font of the text. The tip follows every change of the
+    /// font object's attributes. Assigning none is error 380 and changes
+    /// nothing.
+    FontRef sharedFont() const { return m_font; }
+    void setSharedFont(const FontRef &font);
+
+    /// Forces a complete repaint of a form or control.
+    Q_INVOKABLE void Refresh();
+
+    void InitProperties() override;
+    void ReadProperties(const PropertyBag &bag) override;
+    void WriteProperties(PropertyBag &bag) const override;
+
+    /// Left edge of the text column: 8 without a picture, else the
+    /// picture's width with 8 pixels on either side.
+    int textLeft() const;
+
+Q_SIGNALS:
+    void PropertyChanged(const QString &name);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void applyText(const QString &text);
+    void layoutParts();
+    void applyPartColours();
+    FontRef containerFont() const;
+
+    QLabel *m_label;
+    QPlainTextEdit *m_box;
+    QLabel *m_image;
+
+    QString m_text;
+    ::Picture m_picture;
+    FontRef m_font;
+    QMetaObject::Connection m_fontWatch;
+    QPixmap m_panel;
+};
