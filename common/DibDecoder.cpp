@@ -140,7 +140,7 @@ QImage decodeRle(const Header &h, QByteArrayView bits, const QList<QRgb> &palett
         if (count > 0) {
             // A run of one colour (two alternating ones for RLE4); only the
             // part inside the row is written.
-            const qint64 inside = qBound<qint64>(0, width - x, count);
+            const qint64 inside = qBound(qint64(0), width - x, qint64(count));
             for (int i = 0; i < inside; ++i)
                 put(four ? ((i & 1) ? value & 0x0F : value >> 4) : value);
             x += count - inside;
@@ -164,7 +164,7 @@ QImage decodeRle(const Header &h, QByteArrayView bits, const QList<QRgb> &palett
             const QByteArrayView literal = in.bytes(bytes + (bytes & 1));
             if (!in.ok())
                 throw Failure{Problem::Damaged};
-            const qint64 inside = qBound<qint64>(0, width - x, value);
+            const qint64 inside = qBound(qint64(0), width - x, qint64(value));
             for (int i = 0; i < inside; ++i) {
                 const auto byte = quint8(literal[four ? i / 2 : i]);
                 put(four ? ((i & 1) ? byte & 0x0F : byte >> 4) : byte);

@@ -38,6 +38,14 @@ bool skipSubBlocks(ByteReader &in)
 }
 } // namespace
 
+QSize gifScreenSize(QByteArrayView data)
+{
+    ByteReader in(data, 6);
+    const int width = in.u16();
+    const int height = in.u16();
+    return in.ok() ? QSize(width, height) : QSize();
+}
+
 bool gifIsComplete(QByteArrayView data)
 {
     ByteReader in(data, 6);

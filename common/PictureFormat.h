@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QSize>
 
 /// Tells picture formats apart by their content (never by the file's
 /// extension), and checks that a GIF or JPEG stream is whole: Qt decodes
@@ -13,6 +14,10 @@ namespace PictureFormat {
 enum class Format { Unknown, Bitmap, Icon, Gif, Jpeg, Metafile };
 
 Format detect(QByteArrayView data);
+
+/// The logical screen size a GIF declares; decoders make every frame
+/// that large.
+QSize gifScreenSize(QByteArrayView data);
 
 /// True when the GIF holds at least one image with all of its data.
 bool gifIsComplete(QByteArrayView data);

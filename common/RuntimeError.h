@@ -27,6 +27,7 @@ public:
     enum Number {
         InvalidCall = 5,
         Overflow = 6,
+        OutOfMemory = 7,
         TypeMismatch = 13,
         FileNotFound = 53,
         PermissionDenied = 70,

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFontDatabase>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -66,9 +67,16 @@ QFont msSansSerif()
 
 QIcon windowIcon()
 {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/window16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/window32.png"), QSize(32, 32));
+    // One icon for every window: each new QIcon has its own cache key, so
+    // an icon made afresh for each window opened would leave another copy
+    // of its pictures in the pixmap cache every time. The icon goes with
+    // the application object, before Qt's painting is torn down.
+    static QIcon icon;
+    if (icon.isNull()) {
+        icon.addFile(QStringLiteral(":/icons/window16.png"), QSize(16, 16));
+        icon.addFile(QStringLiteral(":/icons/window32.png"), QSize(32, 32));
+        qAddPostRoutine([] { icon = QIcon(); });
+    }
     return icon;
 }
 

@@ -141,9 +141,10 @@ Picture WmfReader::read(QByteArrayView data)
             pixelsHigh = pixelsHigh * PlainMetafileMaxSide / longer;
         }
     }
-    const qint64 wide = qMax<qint64>(1, std::llround(pixelsWide));
-    const qint64 high = qMax<qint64>(1, std::llround(pixelsHigh));
-    PictureDecoding::checkDimensions(wide, high);
+    // Even a sliver of a picture is at least one pixel each way.
+    pixelsWide = qMax(1.0, pixelsWide);
+    pixelsHigh = qMax(1.0, pixelsHigh);
+    PictureDecoding::checkDimensions(std::llround(pixelsWide), std::llround(pixelsHigh));
 
     const QSize himetric(int(std::lround(pixelsWide * HimetricPerInch / Picture::ScreenDpi)),
                          int(std::lround(pixelsHigh * HimetricPerInch / Picture::ScreenDpi)));

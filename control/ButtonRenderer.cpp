@@ -11,7 +11,6 @@
 #include <QPainterPath>
 
 #include <cmath>
-#include <optional>
 
 namespace QuillonCtl {
 namespace {
@@ -135,6 +134,25 @@ bool ButtonGeometry::contains(QPoint point, const QRect &rect) const
     return dx * dx + dy * dy <= 1.0;
 }
 
+ButtonRenderer::ButtonRenderer() = default;
+ButtonRenderer::~ButtonRenderer() = default;
+
+const CaptionLayout &ButtonRenderer::captionLayout(const QString &caption, const QFont &font, int wrapWidth,
+                                                   Qt::Alignment alignment)
+{
+    for (const CachedCaption &cached : m_captions) {
+        if (cached.wrapWidth == wrapWidth && cached.alignment == alignment && cached.caption == caption
+            && cached.font == font)
+            return *cached.layout;
+    }
+    m_captions.push_back({caption, font, wrapWidth, alignment,
+                          std::make_unique<CaptionLayout>(caption, font, wrapWidth, alignment)});
+    // A paint asks for at most two layouts; the oldest ones are stale.
+    if (m_captions.size() > 4)
+        m_captions.erase(m_captions.begin());
+    return *m_captions.back().layout;
+}
+
 int ButtonRenderer::borderThickness(const Quillon &button)
 {
     switch (button.borderStyle()) {
@@ -207,6 +225,10 @@ QImage ButtonRenderer::currentPicture(const Quillon &button, const VisualState &
 void ButtonRenderer::paint(QPainter &painter, const Quillon &button, const QRect &rect, const VisualState &state)
 {
     m_palette = button.palette();
+    // The disabled look is drawn from the button's own colours (embossed
+    // caption and picture); a disabled or inactive palette group would
+    // grey out borders that a classic button keeps.
+    m_palette.setCurrentColorGroup(QPalette::Active);
     m_captionRect = QRect();
     m_pictureRect = QRect();
     painter.save();
@@ -471,9 +493,8 @@ void ButtonRenderer::paintContent(QPainter &painter, const Quillon &button, cons
             wrapWidth -= pictureSize.width() + PictureGap;
         wrapWidth = qMax(1, wrapWidth);
     }
-    std::optional<CaptionLayout> captionLayout;
-    captionLayout.emplace(caption, button.font(), wrapWidth, justification(button.alignment()));
-    QSize captionSize = captionLayout->size();
+    const CaptionLayout *layout = &captionLayout(caption, button.font(), wrapWidth, justification(button.alignment()));
+    QSize captionSize = layout->size();
 
     const QPoint pictureOffset(button.pictureOffsetX(), button.pictureOffsetY());
     const QPoint captionOffset(button.captionOffsetX(), button.captionOffsetY());
@@ -508,9 +529,9 @@ void ButtonRenderer::paintContent(QPainter &painter, const Quillon &button, cons
                 const int column = int(button.pictureAlignment()) % 3;
                 const QRect side = column == 0 ? right : column == 2 ? left : right.width() >= left.width() ? right : left;
                 if (side.width() > 0) {
-                    captionLayout.emplace(caption, button.font(), button.wordWrap() ? side.width() : 0,
-                                          justification(button.alignment()));
-                    captionSize = captionLayout->size();
+                    layout = &captionLayout(caption, button.font(), button.wordWrap() ? side.width() : 0,
+                                            justification(button.alignment()));
+                    captionSize = layout->size();
                     captionPos = alignedIn(captionSize, side, button.captionAlignment()) + captionOffset;
                 }
             }
@@ -525,17 +546,16 @@ void ButtonRenderer::paintContent(QPainter &painter, const Quillon &button, cons
         painter.drawImage(picturePos, picture);
         m_pictureRect = QRect(picturePos, pictureSize);
     }
-    const CaptionLayout &layout = *captionLayout;
-    if (hasCaption && !layout.isEmpty()) {
+    if (hasCaption && !layout->isEmpty()) {
         if (state.enabled) {
             painter.setPen(colour(button.foreColor()));
-            layout.draw(painter, captionPos);
+            layout->draw(painter, captionPos);
         } else {
             // Classic disabled text: highlight under shadow, embossed.
             painter.setPen(colour(button.highlightColor()));
-            layout.draw(painter, captionPos + QPoint(1, 1));
+            layout->draw(painter, captionPos + QPoint(1, 1));
             painter.setPen(colour(button.shadowColor()));
-            layout.draw(painter, captionPos);
+            layout->draw(painter, captionPos);
         }
         m_captionRect = QRect(captionPos, captionSize);
     }

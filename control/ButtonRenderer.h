@@ -5,16 +5,19 @@
 #include "Picture.h"
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPalette>
 #include <QRect>
 
+#include <memory>
 #include <vector>
 
 class QPainter;
 
 namespace QuillonCtl {
 
+class CaptionLayout;
 class Quillon;
 
 /// What the button looks like at one moment, apart from its properties.
@@ -54,6 +57,9 @@ public:
     /// Border thickness of a border style, in pixels.
     static int borderThickness(const Quillon &button);
 
+    ButtonRenderer();
+    ~ButtonRenderer();
+
     void paint(QPainter &painter, const Quillon &button, const QRect &rect, const VisualState &state);
 
     /// Forgets the treated pictures (after a picture or colour changes).
@@ -75,6 +81,20 @@ private:
         QImage image;
     };
 
+    struct CachedCaption
+    {
+        QString caption;
+        QFont font;
+        int wrapWidth;
+        Qt::Alignment alignment;
+        std::unique_ptr<CaptionLayout> layout;
+    };
+
+    /// The caption laid out; kept while caption, font, width and alignment
+    /// stay the same, since laying text out is the dearest part of a paint.
+    const CaptionLayout &captionLayout(const QString &caption, const QFont &font, int wrapWidth,
+                                       Qt::Alignment alignment);
+
     QColor colour(quint32 value) const;
     /// The picture as drawn: bitmaps masked by MaskColor, and embossed for
     /// the disabled look when asked.
@@ -93,6 +113,7 @@ private:
 
     QPalette m_palette;
     std::vector<CachedPicture> m_pictures;
+    std::vector<CachedCaption> m_captions;
     QRect m_captionRect;
     QRect m_pictureRect;
 };

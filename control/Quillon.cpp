@@ -131,6 +131,7 @@ public:
     bool menuOpen = false;
     bool doubleClickPress = false;
     bool dragRunning = false;
+    int dragsDone = 0; // tells a press whose MouseDown handler ran a drag
     QTimer pushTimer;
     QTimer accessKeyTimer;
     QPointer<QMimeData> dragOverMime;
@@ -601,6 +602,16 @@ void Quillon::OLEDrag()
     if (!self)
         return;
     d->dragRunning = false;
+    ++d->dragsDone;
+    // A drag started from a press (in a MouseDown handler) took the release
+    // with it: the button must not stay pushed.
+    d->dropDownHeld = false;
+    d->dropDownLooksPushed = false;
+    if (isDown()) {
+        setDown(false);
+        d->updatePushTimer();
+        d->invalidate();
+    }
     if (data)
         data->setDataRequestHandler({});
     qint32 effect = effectOf(result);
@@ -767,9 +778,11 @@ void Quillon::mousePressEvent(QMouseEvent *event)
         return;
     }
     const qint16 button = KeyCodes::mouseButtons(event->button());
+    const int drags = d->dragsDone;
     if (!d->raiseMouse(&Quillon::MouseDown, button, event->modifiers(), event->position()))
         return;
-    if (event->button() != Qt::LeftButton) {
+    // A MouseDown handler that ran a drag used up this press.
+    if (event->button() != Qt::LeftButton || d->dragsDone != drags) {
         event->accept();
         return;
     }

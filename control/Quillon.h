@@ -28,6 +28,19 @@ class DataObject;
 /// True the control does not paint its BackColor, so the window behind
 /// shows through the face and the caption keeps its button-text colour
 /// whatever BackColor holds.
+///
+/// Notes on the look and behaviour:
+/// - BorderWidth is the width of the Single border's line and of the
+///   Ellipse's bounding edge (0 to 100); the bevelled borders have their
+///   own fixed depth.
+/// - A picture and a caption with the same alignment form one block, the
+///   picture beside the caption; in the Graphical style the picture stands
+///   above the caption, the block placed by PictureAlignment. A caption
+///   placed on its own moves clear of the picture when they would overlap.
+/// - Enter clicks the focused button like Space does; Alt+Down or F4 drops
+///   a drop-down button down.
+/// - PushTimerInterval takes 0 to 32767; intervals below 10 ms fire every
+///   10 ms.
 class Quillon : public QAbstractButton
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 Veltor. All rights reserved.
+#include "FirstPaintReport.h"
 #include "GuardedApplication.h"
 #include "frmMenu.h"
 
@@ -7,6 +8,7 @@ int main(int argc, char *argv[])
 {
     GuardedApplication app(argc, argv);
     frmMenu menu;
+    FirstPaintReport::watchIfRequested(&menu);
     menu.show();
     return app.exec();
 }

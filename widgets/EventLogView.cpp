@@ -92,11 +92,10 @@ void EventLogView::setModel(QAbstractItemModel *newModel)
         disconnect(model(), &QAbstractItemModel::rowsRemoved, this, nullptr);
     QAbstractItemView::setModel(newModel);
     if (newModel) {
-        connect(newModel, &QAbstractItemModel::rowsRemoved, this,
-                [this](const QModelIndex &parent, int first, int last) {
-                    if (parent == rootIndex())
-                        rowsRemovedFromModel(first, last);
-                });
+        connect(newModel, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &parent) {
+            if (parent == rootIndex())
+                rowsRemovedFromModel();
+        });
     }
     updateGeometries();
 }
@@ -176,10 +175,10 @@ QModelIndex EventLogView::moveCursor(CursorAction cursorAction, Qt::KeyboardModi
         ++row;
         break;
     case MovePageUp:
-        row -= page - 1;
+        row -= qMax(1, page - 1);
         break;
     case MovePageDown:
-        row += page - 1;
+        row += qMax(1, page - 1);
         break;
     case MoveHome:
         row = 0;
@@ -259,38 +258,19 @@ void EventLogView::rowsInserted(const QModelIndex &parent, int start, int end)
     QAbstractItemView::rowsInserted(parent, start, end);
     if (parent != rootIndex())
         return;
-    const int firstShown = topRow();
-    if (start < firstShown) {
-        // Lines inserted above the view push the lines in view down the
-        // list but leave them where they are on screen.
-        m_silentScroll = true;
-        updateGeometries();
-        verticalScrollBar()->setValue(firstShown + (end - start + 1));
-        m_silentScroll = false;
-        return;
-    }
     updateGeometries();
     // Rows from the first new one down move or appear; rows above keep
     // their pixels. Appending below the view paints at most the strip at
     // the bottom.
-    const int top = rowRect(start).top();
-    if (top < viewport()->height())
+    const int top = qMax(0, rowRect(start).top());
+    if (end >= topRow() && top < viewport()->height())
         viewport()->update(0, top, viewport()->width(), viewport()->height() - top);
 }
 
-void EventLogView::rowsRemovedFromModel(int first, int last)
+void EventLogView::rowsRemovedFromModel()
 {
-    // Lines dropped above the view leave the lines in view where they are
-    // on screen: the top row index moves with them, without a repaint.
-    const int top = topRow();
-    const int removedAbove = first < top ? qMin(last, top - 1) - first + 1 : 0;
-    m_silentScroll = true;
-    verticalScrollBar()->setValue(top - removedAbove);
     updateGeometries();
-    const bool moved = verticalScrollBar()->value() != top - removedAbove;
-    m_silentScroll = false;
-    if (moved || last >= top)
-        viewport()->update();
+    viewport()->update();
 }
 
 void EventLogView::paintEvent(QPaintEvent *event)
@@ -336,17 +316,11 @@ void EventLogView::paintEvent(QPaintEvent *event)
     }
 }
 
-void EventLogView::scrollContentsBy(int dx, int dy)
+void EventLogView::scrollContentsBy(int, int)
 {
-    if (m_silentScroll)
-        return;
-    // Moving the pixels leaves only the uncovered strip to paint: following
-    // a growing log paints one new row per line, not the whole view.
-    const int dyPixels = dy * m_rowHeight;
-    if (qAbs(dx) < viewport()->width() && qAbs(dyPixels) < viewport()->height())
-        viewport()->scroll(dx, dyPixels);
-    else
-        viewport()->update();
+    // Only the rows in view are painted, so painting them all again costs
+    // no more than moving pixels (measured) and never leaves stale ones.
+    viewport()->update();
 }
 
 void EventLogView::updateMetrics()

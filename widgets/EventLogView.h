@@ -63,12 +63,10 @@ private:
     int rowCount() const;
     QRect rowRect(int row) const;
     void updateMetrics();
-    void rowsRemovedFromModel(int first, int last);
+    void rowsRemovedFromModel();
 
     int m_extent = 0;
     int m_rowHeight = 1;
-    /// Set while the top row index follows rows removed above the view.
-    bool m_silentScroll = false;
     QTextOption m_textOption;
     QTimer m_followTimer;
 };

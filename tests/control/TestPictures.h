@@ -33,4 +33,18 @@ inline Picture disc(const QColor &colour, int size = 16, Picture::Kind kind = Pi
     return Picture::fromImage(image, kind);
 }
 
+/// An icon: a disc of `colour` with a dark outline on a transparent ground.
+inline Picture icon(const QColor &colour, int size = 32)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(0, 0, 0));
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(1.5, 1.5, size - 3, size - 3));
+    painter.end();
+    return Picture::fromImage(image, Picture::Kind::Icon);
+}
+
 } // namespace TestPictures

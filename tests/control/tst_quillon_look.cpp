@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <functional>
+#include <vector>
+
 using QuillonCtl::ButtonRenderer;
 using QuillonCtl::CaptionLayout;
 using QuillonCtl::Quillon;
@@ -115,6 +118,7 @@ private Q_SLOTS:
     void maskColour_data();
     void maskColour();
     void disabledCaptionIsEmbossed();
+    void disabledKeepsItsBorder();
     void captionParagraphs_data();
     void captionParagraphs();
     void wordWrapKeepsWithinTheFace();
@@ -376,6 +380,20 @@ void TestQuillonLook::disabledCaptionIsEmbossed()
     QVERIFY(countNear(enabled, Fore, face) > 10);
 }
 
+void TestQuillonLook::disabledKeepsItsBorder()
+{
+    // System colours come from the active palette even while the button is
+    // disabled: its frame stays in the button-text colour.
+    Quillon button;
+    button.resize(100, 26);
+    button.setBorderStyle(Quillon::qlxbySingle);
+    button.setEnabled(false);
+    const QPalette palette = button.palette();
+    QVERIFY(palette.color(QPalette::Active, QPalette::ButtonText)
+            != palette.color(QPalette::Disabled, QPalette::ButtonText));
+    QCOMPARE(button.grab().toImage().pixelColor(0, 0), palette.color(QPalette::Active, QPalette::ButtonText));
+}
+
 void TestQuillonLook::captionParagraphs_data()
 {
     QTest::addColumn<QString>("caption");
@@ -583,6 +601,40 @@ void TestQuillonLook::redrawSuspendsPainting()
     QCOMPARE(button->grab().toImage().pixelColor(face), QColor(255, 0, 0));
 }
 
+namespace {
+
+/// One cell of the contact sheet: a button set up as a window uses it.
+struct Specimen
+{
+    QString label;
+    QSize size;
+    VisualState state;
+    std::function<void(Quillon &)> setUp;
+};
+
+/// What a user would call clipped or overlapping: the caption over the
+/// picture, or either reaching past the border (or into the drop-down part).
+QString layoutProblem(const Quillon &button, const ButtonRenderer &renderer, QSize size)
+{
+    const QRect caption = renderer.lastCaptionRect();
+    const QRect picture = renderer.lastPictureRect();
+    if (caption.intersects(picture))
+        return QStringLiteral("caption and picture overlap");
+    if (button.borderStyle() == Quillon::qlxbyEllipse)
+        return {};
+    const int inset = qMax(1, ButtonRenderer::borderThickness(button));
+    QRect face = QRect(QPoint(0, 0), size).adjusted(inset, inset, -inset, -inset);
+    if (button.style() == Quillon::qlxbsDropDown)
+        face.setRight(size.width() - 1 - button.dropDownSize());
+    if (!caption.isEmpty() && !face.contains(caption))
+        return QStringLiteral("caption clipped");
+    if (!picture.isEmpty() && !face.contains(picture))
+        return QStringLiteral("picture clipped");
+    return {};
+}
+
+} // namespace
+
 void TestQuillonLook::contactSheet()
 {
     struct Column
@@ -615,22 +667,113 @@ void TestQuillonLook::contactSheet()
     {
         QSize size;
         QString caption;
-        Quillon::AlignmentExConstants pictureAlignment;
         qint16 captionOffsetX;
         bool wordWrap;
     };
+    // The main window's buttons, and the General window's demonstration button.
     const Size sizes[] = {
-        {QSize(100, 26), QStringLiteral("&Drag and Drop"), Quillon::qlxaxCenterLeft, 8, false},
-        {QSize(145, 100), QStringLiteral("Quillon\r\nVersion 5.0"), Quillon::qlxaxCenterLeft, 0, true},
+        {QSize(100, 26), QStringLiteral("&Drag and Drop"), 8, false},
+        {QSize(145, 100), QStringLiteral("Quillon\r\nVersion 5.0"), 0, true},
+    };
+
+    // The buttons of the demonstration windows as those windows set them up.
+    const Picture icon16 = TestPictures::disc(QColor(40, 110, 220));
+    const Picture icon32 = TestPictures::icon(QColor(40, 110, 220));
+    const Picture hover32 = TestPictures::icon(QColor(250, 190, 30));
+    auto general = [icon16](Quillon &b) {
+        b.setCaption(QStringLiteral("Quillon\r\nVersion 5.0"));
+        b.setWordWrap(true);
+        b.setPictureAlignment(Quillon::qlxaxCenterLeft);
+        b.setPicture(icon16);
+    };
+    auto colours = [icon16](Quillon::BorderStyleConstants border) {
+        return [icon16, border](Quillon &b) {
+            b.setCaption(QStringLiteral("Quillix\rColors\rDemonstration"));
+            b.setFocusStyle(Quillon::qlxfsAroundText);
+            b.setAlternateBackColor(0x80000001);
+            b.setPictureAlignment(Quillon::qlxaxCenterLeft);
+            b.setPicture(icon16);
+            b.setBorderStyle(border);
+        };
+    };
+    const std::vector<Specimen> specimens = {
+        {QStringLiteral("General"), QSize(145, 100), focused, general},
+        {QStringLiteral("General, Graphical"), QSize(145, 100), VisualState{},
+         [general](Quillon &b) {
+             general(b);
+             b.setStyle(Quillon::qlxbsGraphical);
+         }},
+        {QStringLiteral("group, checked"), QSize(70, 61), checked, [icon32](Quillon &b) { b.setPicture(icon32); }},
+        {QStringLiteral("group"), QSize(70, 61), VisualState{}, [icon32](Quillon &b) { b.setPicture(icon32); }},
+        {QStringLiteral("Colors, Standard"), QSize(199, 85), focused, colours(Quillon::qlxbyStandard)},
+        {QStringLiteral("Colors, Single"), QSize(199, 85), VisualState{}, colours(Quillon::qlxbySingle)},
+        {QStringLiteral("Colors, Ellipse"), QSize(199, 85), VisualState{}, colours(Quillon::qlxbyEllipse)},
+        {QStringLiteral("Close"), QSize(76, 25), VisualState{},
+         [icon16](Quillon &b) {
+             b.setCaption(QStringLiteral("C&lose"));
+             b.setCaptionOffsetX(8);
+             b.setPictureAlignment(Quillon::qlxaxCenterLeft);
+             b.setPicture(icon16);
+         }},
+        {QStringLiteral("Pictures, hover"), QSize(190, 100), hover,
+         [icon32, hover32](Quillon &b) {
+             b.setPicture(icon32);
+             b.setHoverPicture(hover32);
+         }},
+        {QStringLiteral("Pictures, disabled"), QSize(190, 100), disabled, [icon32](Quillon &b) { b.setPicture(icon32); }},
+        {QStringLiteral("Effects, hyperlink"), QSize(145, 103), hover,
+         [](Quillon &b) {
+             b.setCaption(QStringLiteral("Quillon\rDemonstration\rControl"));
+             b.setForeColor(OleColor::classicPalette(12));
+             b.sharedFont()->setUnderline(true);
+         }},
+        {QStringLiteral("Effects, hover"), QSize(145, 103), hover,
+         [](Quillon &b) {
+             b.setCaption(QStringLiteral("Quillon\rDemonstration\rControl"));
+             b.setBorderStyle(Quillon::qlxbySingle);
+             b.setBackColor(OleColor::Highlight);
+             b.setForeColor(OleColor::HighlightText);
+         }},
+        {QStringLiteral("Drag and drop"), QSize(145, 115), VisualState{},
+         [](Quillon &b) {
+             b.setCaption(QStringLiteral("Drop Target"));
+             b.setPictureAlignment(Quillon::qlxaxCenterLeft);
+         }},
+        {QStringLiteral("Drop-down, open"), QSize(154, 85), dropPushed,
+         [](Quillon &b) {
+             b.setCaption(QStringLiteral("Demo DropDown"));
+             b.setStyle(Quillon::qlxbsDropDown);
+         }},
     };
 
     const int labelWidth = 70;
     const int gap = 10;
     const int headerHeight = 20;
-    int sheetHeight = gap;
+    const int sheetWidth = labelWidth + int(std::size(columns)) * (145 + gap) + gap;
+    // Lay the demonstration buttons out in rows first, to know the height.
+    QList<QRect> places;
+    int demoHeight = headerHeight;
+    {
+        int x = gap;
+        int y = headerHeight;
+        int rowHeight = 0;
+        for (const Specimen &specimen : specimens) {
+            const QSize cell(qMax(specimen.size.width(), 110), specimen.size.height() + headerHeight);
+            if (x + cell.width() > sheetWidth - gap) {
+                x = gap;
+                y += rowHeight + gap;
+                rowHeight = 0;
+            }
+            places.append(QRect(QPoint(x, y), cell));
+            x += cell.width() + gap;
+            rowHeight = qMax(rowHeight, cell.height());
+        }
+        demoHeight = y + rowHeight + gap;
+    }
+    int sheetHeight = gap + demoHeight;
     for (const Size &s : sizes)
         sheetHeight += headerHeight + 6 * (s.size.height() + gap) + gap;
-    const int sheetWidth = labelWidth + int(std::size(columns)) * (145 + gap) + gap;
+
     QImage sheet(sheetWidth, sheetHeight, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QApplication::palette().color(QPalette::Window));
     QPainter painter(&sheet);
@@ -655,39 +798,43 @@ void TestQuillonLook::contactSheet()
                 // carry a short caption, as they would in a real window.
                 const bool small = s.size.height() < 40;
                 button.setCaption(small && (column.dropDown || border == 5) ? QStringLiteral("&General") : s.caption);
-                button.setPicture(TestPictures::disc(QColor(40, 110, 220)));
+                button.setPicture(icon16);
                 button.setHoverPicture(TestPictures::disc(QColor(250, 190, 30)));
-                button.setPictureAlignment(s.pictureAlignment);
+                button.setPictureAlignment(Quillon::qlxaxCenterLeft);
                 button.setCaptionOffsetX(s.captionOffsetX);
                 button.setWordWrap(s.wordWrap);
                 if (column.dropDown)
                     button.setStyle(Quillon::qlxbsDropDown);
                 ButtonRenderer renderer;
-                const QImage cell = render(button, column.state, s.size, &renderer);
-                painter.drawImage(labelWidth + int(c) * (145 + gap), y, cell);
-
-                // What a user would call clipped or overlapping.
-                const QString where = QStringLiteral("%1 %2 %3x%4")
-                                          .arg(QString::fromLatin1(borderNames[border]),
-                                               QString::fromLatin1(column.label))
-                                          .arg(s.size.width())
-                                          .arg(s.size.height());
-                const QRect caption = renderer.lastCaptionRect();
-                const QRect picture = renderer.lastPictureRect();
-                if (caption.intersects(picture))
-                    problems << where + QStringLiteral(": caption and picture overlap");
-                const int inset = border == 0 ? 1 : ButtonRenderer::borderThickness(button);
-                QRect face = QRect(QPoint(0, 0), s.size).adjusted(inset, inset, -inset, -inset);
-                if (column.dropDown && border != 5)
-                    face.setRight(s.size.width() - 1 - button.dropDownSize());
-                if (border != 5 && !face.contains(caption))
-                    problems << where + QStringLiteral(": caption clipped");
-                if (border != 5 && !face.contains(picture))
-                    problems << where + QStringLiteral(": picture clipped");
+                painter.drawImage(labelWidth + int(c) * (145 + gap), y, render(button, column.state, s.size, &renderer));
+                const QString problem = layoutProblem(button, renderer, s.size);
+                if (!problem.isEmpty())
+                    problems << QStringLiteral("%1 %2 %3x%4: %5")
+                                    .arg(QString::fromLatin1(borderNames[border]), QString::fromLatin1(column.label))
+                                    .arg(s.size.width())
+                                    .arg(s.size.height())
+                                    .arg(problem);
             }
             y += s.size.height() + gap;
         }
         y += gap;
+    }
+
+    painter.drawText(QRect(gap, y, sheetWidth, headerHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("As the demonstration windows set them up:"));
+    for (qsizetype i = 0; i < qsizetype(specimens.size()); ++i) {
+        const Specimen &specimen = specimens[size_t(i)];
+        const QRect place = places.at(i).translated(0, y);
+        painter.drawText(QRect(place.topLeft(), QSize(place.width(), headerHeight)), Qt::AlignLeft | Qt::AlignVCenter,
+                         specimen.label);
+        Quillon button;
+        specimen.setUp(button);
+        ButtonRenderer renderer;
+        painter.drawImage(place.topLeft() + QPoint(0, headerHeight),
+                          render(button, specimen.state, specimen.size, &renderer));
+        const QString problem = layoutProblem(button, renderer, specimen.size);
+        if (!problem.isEmpty())
+            problems << specimen.label + QStringLiteral(": ") + problem;
     }
     painter.end();
 
@@ -700,7 +847,6 @@ void TestQuillonLook::contactSheet()
     qInfo("Contact sheet written to %s", qPrintable(path));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
-
 
 QTEST_MAIN(TestQuillonLook)
 #include "tst_quillon_look.moc"

@@ -4,7 +4,6 @@
 #include "PropertyTable.h"
 #include "Quillon.h"
 #include "RuntimeError.h"
-#include "TestPictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -26,6 +26,10 @@ fail() {
     exit 1
 }
 
+# A driver that stops early, by an error or a failed check, leaves no
+# program behind on the display.
+trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true' EXIT
+
 start_program() {
     "$QUILLON_PROGRAM" &
     program_pid=$!
@@ -70,10 +74,11 @@ key() {
     sleep 0.2
 }
 
-# screenshot <name>: the whole screen, as a PNG a person can look at.
+# screenshot <name> [window-id]: the whole screen, or one window, as a PNG
+# a person can look at.
 screenshot() {
     sleep 0.3
-    import -window root "$SHOTS/$1.png"
+    import -window "${2:-root}" "$SHOTS/$1.png"
 }
 
 close_box() {
@@ -95,4 +100,85 @@ wait_exit() {
         sleep 0.1
     done
     fail "program did not end"
+}
+
+# --- The main window --------------------------------------------------------
+
+MENU_TITLE="Quillon 5 Demonstration Program"
+
+# menu_button <index>: the centre of cmdDemo(index) in the main window.
+# The six demonstration buttons stand in the frame at 114, 84, each at
+# 18, 36 + 39 * row (100 x 26); About at 210, 375 and Exit at 312, 375.
+menu_button() {
+    case $1 in
+        0) echo "362 388" ;;
+        6) echo "260 388" ;;
+        1 | 2 | 3 | 4 | 5) echo "182 $((133 + 39 * ($1 - 1)))" ;;
+        7) echo "182 328" ;;
+        *) fail "no menu button $1" ;;
+    esac
+}
+
+# click_menu <window-id> <index>: a real click on cmdDemo(index).
+click_menu() {
+    # shellcheck disable=SC2046
+    click "$1" $(menu_button "$2")
+}
+
+# --- Windows, keyboard and pictures ------------------------------------------
+
+# focus_window <window-id>: gives the window the keyboard focus. Xvfb runs
+# no window manager, so this does what one does when a window comes to the
+# front or is clicked; key presses then go to the widget that has Qt's focus
+# inside that window.
+focus_window() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || fail "cannot focus window $1"
+    sleep 0.1
+}
+
+# press_in <window-id> <keys...>: real key presses into that window.
+press_in() {
+    local id=$1
+    shift
+    focus_window "$id"
+    key "$@"
+}
+
+# move_window <window-id> <x> <y>: moves a top-level window, as a person
+# drags it by its title bar, so that windows opened later do not hide it.
+move_window() {
+    xdotool windowmove --sync "$1" "$2" "$3" 2>/dev/null || fail "cannot move window $1"
+    sleep 0.2
+}
+
+# window_count <title>: how many visible windows carry exactly that title.
+window_count() {
+    xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null | wc -l
+}
+
+# expect_no_window <title> [seconds]: fails if such a window appears.
+expect_no_window() {
+    local title=$1 limit=${2:-1}
+    for _ in $(seq $((limit * 10))); do
+        [ "$(window_count "$title")" -eq 0 ] || fail "window \"$title\" appeared"
+        sleep 0.1
+    done
+}
+
+# expect_running: the program has not ended.
+expect_running() {
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
+}
+
+# window_image <window-id> <file>: what the window shows, as a PNG.
+window_image() {
+    sleep 0.2
+    import -window "$1" "$2"
+}
+
+# expect_same_image <file> <file> <what>: no pixel differs.
+expect_same_image() {
+    local differing
+    differing=$(compare -metric AE "$1" "$2" /dev/null 2>&1 || true)
+    [ "$differing" = "0" ] || fail "$3 ($differing pixels differ)"
 }

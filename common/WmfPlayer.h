@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Veltor. All rights reserved.
+#pragma once
+
+#include <QBrush>
+#include <QByteArrayView>
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QPainterPath>
+#include <QPen>
+#include <QRectF>
+#include <QTransform>
+
+#include <variant>
+#include <vector>
+
+class ByteReader;
+class QPainter;
+
+/// Plays the records of a Windows metafile onto a painter: window,
+/// viewport and map mode, saved states, the object table (pens, brushes,
+/// fonts, regions, palettes), lines, polygons, rectangles, rounded
+/// rectangles, ellipses, arcs, pies, chords, text, device-independent
+/// bitmaps and clipping. Records it does not know, and records too short
+/// for their parameters, are passed over.
+///
+/// Every parameter is read through a bounds-checked reader, nothing is
+/// recursive, and the work is bounded: the number of records, saved
+/// states, clipping steps, region rectangles and the bitmap memory of one
+/// metafile all have limits. A record whose size runs past the data is
+/// damage; exceeding a limit is "too large" (both thrown as
+/// PictureDecoding::Failure).
+///
+/// The painter receives coordinates in the metafile's device space, in
+/// which `frame` is the picture's extent; drawing is clipped to the frame
+/// unless the player runs unframed to find out what a metafile covers.
+class WmfPlayer
+{
+public:
+    static constexpr int MaxRecords = 1'000'000;
+    static constexpr int MaxSavedStates = 1024;
+    static constexpr int MaxClipSteps = 64;
+    static constexpr int MaxRegionRects = 4096;
+    static constexpr qint64 MaxBitmapBytes = qint64(64) << 20;
+
+    struct Result
+    {
+        bool sawEnd = false; ///< the end record was reached
+        int records = 0;
+    };
+
+    /// `unitsPerInch` is the resolution of the device space (the placeable
+    /// header's, or 96). `objectCount` is the size of the object table.
+    WmfPlayer(QPainter &painter, const QRectF &frame, double unitsPerInch, int objectCount, bool framed = true);
+
+    /// Plays the records that follow the metafile header.
+    Result play(QByteArrayView records);
+
+private:
+    struct Font
+    {
+        QFont font;
+        int escapement = 0; ///< tenths of a degree, counter-clockwise
+    };
+    struct Region
+    {
+        QPainterPath path; ///< logical coordinates
+    };
+    struct Palette
+    {
+    };
+    using Object = std::variant<std::monostate, QPen, QBrush, Font, Region, Palette>;
+
+    struct State
+    {
+        QPen pen{QBrush(Qt::black), 0};
+        QBrush brush{Qt::white};
+        Font font;
+        QColor textColor{Qt::black};
+        QColor backgroundColor{Qt::white};
+        bool opaqueBackground = true;
+        Qt::FillRule fillRule = Qt::OddEvenFill;
+        int textAlign = 0;
+        int mapMode = 8; // anisotropic: window and viewport start out equal
+        QPointF windowOrg, windowExt, viewportOrg, viewportExt;
+        QPointF position;
+        bool clipped = false;
+        QList<QPainterPath> clip; ///< device space, each one intersected
+    };
+
+    void record(quint16 function, ByteReader &in);
+    void createObject(Object object);
+    void selectObject(int index);
+
+    QTransform transform() const;
+    void sync();
+    void prepare(bool fill);
+    void drawPath(const QPainterPath &path, bool fill);
+
+    void intersectClip(const QPainterPath &deviceArea);
+    void textOut(QPointF at, QByteArrayView text, const QList<qreal> &advances, int options, const QRectF *box);
+    void blit(quint32 rop, const QRectF &target, QByteArrayView dib, QRectF source, bool sourceBottomUp);
+    void patternBlit(quint32 rop, const QRectF &target);
+    QImage decodeBitmap(QByteArrayView dib);
+
+    static QColor colour(quint32 colorRef);
+    static QRectF box(qint16 left, qint16 top, qint16 right, qint16 bottom);
+    static QString decodeText(QByteArrayView bytes);
+    static Font makeFont(ByteReader &in, qsizetype faceBytes);
+    static QPen makePen(quint16 style, int width, const QColor &color);
+    static QBrush makeBrush(quint16 style, const QColor &color, quint16 hatch);
+    static QPainterPath readRegion(ByteReader &in);
+
+    QPainter &m_painter;
+    QRectF m_frame;
+    double m_unitsPerInch;
+    bool m_framed;
+    std::vector<Object> m_objects;
+    State m_state;
+    QList<State> m_saved;
+    int m_unsavedDepth = 0;
+    qint64 m_bitmapBytes = 0;
+    bool m_transformDirty = true;
+    bool m_clipDirty = true;
+};
