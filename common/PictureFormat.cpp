@@ -15,8 +15,9 @@ Format detect(QByteArrayView data)
         return Format::Gif;
     if (data.size() >= 3 && data.startsWith("\xFF\xD8\xFF"))
         return Format::Jpeg;
-    // Icon directory: reserved 0, type 1 (icon) or 2 (cursor), at least one image.
-    if (data.size() >= 6 && data[0] == 0 && data[1] == 0 && (data[2] == 1 || data[2] == 2) && data[3] == 0
+    // Icon directory: reserved 0, type 1 (icon; 2 would be a cursor), at
+    // least one image.
+    if (data.size() >= 6 && data[0] == 0 && data[1] == 0 && data[2] == 1 && data[3] == 0
         && (data[4] != 0 || data[5] != 0))
         return Format::Icon;
     if (WmfReader::looksLikeMetafile(data))

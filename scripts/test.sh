@@ -24,8 +24,13 @@ mkdir -p "$QUILLON_ARTIFACTS"
 
 echo "== Sanitizer build and test"
 "$root/scripts/build.sh" "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DQUILLON_SANITIZE=ON -DQUILLON_BENCH=OFF
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+# Full stacks for every allocation, so that leak reports show where they
+# come from and the suppressions (system libraries only) can match them.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:fast_unwind_on_malloc=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+if [ -f "$root/tests/sanitizers/asan.supp" ]; then
+    ASAN_OPTIONS="$ASAN_OPTIONS:suppressions=$root/tests/sanitizers/asan.supp"
+fi
 if [ -f "$root/tests/sanitizers/lsan.supp" ]; then
     export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 fi

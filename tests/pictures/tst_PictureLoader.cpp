@@ -237,6 +237,10 @@ void tst_PictureLoader::badData_data()
     QTest::newRow("JPEG cut in half") << jpeg.left(jpeg.size() / 2) << 481 << damaged;
     QTest::newRow("GIF cut in its data") << gifFile().left(gifFile().size() - 12) << 481 << damaged;
     QTest::newRow("GIF screen of 65535 pixels") << gifFile(65535, 65535) << 7 << tooLarge;
+    // Found by fuzzing: the decoder makes frames as tall as the screen.
+    QByteArray noWidth = gifFile();
+    noWidth.replace(6, 4, QByteArray::fromHex("00000174"));
+    QTest::newRow("GIF screen with no width and 29697 rows") << noWidth << 7 << tooLarge;
     QTest::newRow("ICO cut") << iconFile({32}).left(300) << 481 << damaged;
 
     const QByteArray wmf = WmfBuilder().createBrush(0xFF).select(0).rectangle(0, 0, 100, 100).placeable(QRect(0, 0, 100, 100), 96);

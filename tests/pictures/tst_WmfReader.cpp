@@ -51,6 +51,7 @@ private Q_SLOTS:
     void text();
     void ellipse();
     void neverDrawsOutsideItsFrame();
+    void sliverIsAtLeastOnePixel();
     void recognisesItsHeaders_data();
     void recognisesItsHeaders();
 };
@@ -221,6 +222,14 @@ void tst_WmfReader::neverDrawsOutsideItsFrame()
     QVERIFY(isColour(canvas.pixel(40, 60), qRgb(255, 255, 255)));
     QVERIFY(isColour(canvas.pixel(147, 60), qRgb(255, 255, 255)));
     QVERIFY(isColour(canvas.pixel(60, 99), qRgb(255, 255, 255)));
+}
+
+void tst_WmfReader::sliverIsAtLeastOnePixel()
+{
+    // Found by fuzzing: 3 units of 1/1000 inch round to no pixel at all.
+    const Picture picture = WmfReader::read(WmfBuilder().rectangle(0, 0, 3, 3000).placeable(QRect(0, 0, 3, 3000), 1000));
+    QCOMPARE(picture.pixelSize(), QSize(1, 288));
+    QVERIFY(PictureDecoding::fitsLimits(picture.pixelSize().width(), picture.pixelSize().height()));
 }
 
 void tst_WmfReader::recognisesItsHeaders_data()
