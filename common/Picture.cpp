@@ -66,7 +66,7 @@ Picture Picture::fromResource(const QString &path, Kind kind)
 QSize Picture::pixelSize() const
 {
     if (!d)
-        return {};
+        return QSize(0, 0); // no picture takes no room
     if (!d->image.isNull())
         return d->image.deviceIndependentSize().toSize();
     return QSize(himetricToPixels(d->himetric.width()), himetricToPixels(d->himetric.height()));

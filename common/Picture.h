@@ -46,7 +46,7 @@ public:
     qint32 width() const { return d ? d->himetric.width() : 0; }
     qint32 height() const { return d ? d->himetric.height() : 0; }
 
-    /// Size in pixels at the screen's resolution.
+    /// Size in pixels at the screen's resolution; 0 × 0 for no picture.
     QSize pixelSize() const;
 
     static int himetricToPixels(double himetric);

@@ -52,7 +52,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<QTextLayout>> m_layouts;
-    QSize m_size;
+    QSize m_size{0, 0}; // an empty caption takes no room
     bool m_empty = true;
 };
 

@@ -20,7 +20,7 @@ void tst_Picture::emptyIsNoPicture()
     Picture none;
     QVERIFY(none.isNull());
     QCOMPARE(none.kind(), Picture::Kind::None);
-    QCOMPARE(none.pixelSize(), QSize());
+    QCOMPARE(none.pixelSize(), QSize(0, 0));
     QVERIFY(Picture::fromImage(QImage(), Picture::Kind::Bitmap).isNull());
 }
 

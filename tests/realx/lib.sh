@@ -132,7 +132,7 @@ click_menu() {
 # front or is clicked; key presses then go to the widget that has Qt's focus
 # inside that window.
 focus_window() {
-    xdotool windowfocus --sync "$1" 2>/dev/null || fail "cannot focus window $1"
+    timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || fail "cannot focus window $1"
     sleep 0.1
 }
 
@@ -147,7 +147,7 @@ press_in() {
 # move_window <window-id> <x> <y>: moves a top-level window, as a person
 # drags it by its title bar, so that windows opened later do not hide it.
 move_window() {
-    xdotool windowmove --sync "$1" "$2" "$3" 2>/dev/null || fail "cannot move window $1"
+    timeout 5 xdotool windowmove --sync "$1" "$2" "$3" 2>/dev/null || fail "cannot move window $1"
     sleep 0.2
 }
 
