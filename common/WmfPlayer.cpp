@@ -298,6 +298,16 @@ QRectF WmfPlayer::box(qint16 left, qint16 top, qint16 right, qint16 bottom)
     return QRectF(QPointF(left, top), QPointF(right, bottom)).normalized();
 }
 
+QRectF WmfPlayer::readBox(ByteReader &in)
+{
+    // Drawing records keep their rectangle's edges bottom first.
+    const qint16 bottom = in.i16();
+    const qint16 right = in.i16();
+    const qint16 top = in.i16();
+    const qint16 left = in.i16();
+    return box(left, top, right, bottom);
+}
+
 QString WmfPlayer::decodeText(QByteArrayView bytes)
 {
     QString text;
@@ -762,14 +772,11 @@ void WmfPlayer::record(quint16 function, ByteReader &in)
     // Clipping.
     case IntersectClipRect:
     case ExcludeClipRect: {
-        const qint16 bottom = in.i16();
-        const qint16 right = in.i16();
-        const qint16 top = in.i16();
-        const qint16 left = in.i16();
+        const QRectF bounds = readBox(in);
         if (!in.ok())
             return;
         QPainterPath area;
-        area.addRect(box(left, top, right, bottom));
+        area.addRect(bounds);
         area = transform().map(area);
         if (function == ExcludeClipRect) {
             QPainterPath outside;
@@ -886,30 +893,24 @@ void WmfPlayer::record(quint16 function, ByteReader &in)
     }
     case Rectangle:
     case Ellipse: {
-        const qint16 bottom = in.i16();
-        const qint16 right = in.i16();
-        const qint16 top = in.i16();
-        const qint16 left = in.i16();
+        const QRectF bounds = readBox(in);
         if (!in.ok())
             return;
         prepare(true);
         if (function == Rectangle)
-            m_painter.drawRect(box(left, top, right, bottom));
+            m_painter.drawRect(bounds);
         else
-            m_painter.drawEllipse(box(left, top, right, bottom));
+            m_painter.drawEllipse(bounds);
         return;
     }
     case RoundRect: {
         const qint16 cornerHeight = in.i16();
         const qint16 cornerWidth = in.i16();
-        const qint16 bottom = in.i16();
-        const qint16 right = in.i16();
-        const qint16 top = in.i16();
-        const qint16 left = in.i16();
+        const QRectF bounds = readBox(in);
         if (!in.ok())
             return;
         prepare(true);
-        m_painter.drawRoundedRect(box(left, top, right, bottom), qAbs(cornerWidth) / 2.0, qAbs(cornerHeight) / 2.0,
+        m_painter.drawRoundedRect(bounds, qAbs(cornerWidth) / 2.0, qAbs(cornerHeight) / 2.0,
                                   Qt::AbsoluteSize);
         return;
     }
@@ -920,11 +921,7 @@ void WmfPlayer::record(quint16 function, ByteReader &in)
         const qint16 xEnd = in.i16();
         const qint16 yStart = in.i16();
         const qint16 xStart = in.i16();
-        const qint16 bottom = in.i16();
-        const qint16 right = in.i16();
-        const qint16 top = in.i16();
-        const qint16 left = in.i16();
-        const QRectF r = box(left, top, right, bottom);
+        const QRectF r = readBox(in);
         if (!in.ok() || r.width() == 0 || r.height() == 0)
             return;
         // The radials through the two points cut the ellipse; the figure

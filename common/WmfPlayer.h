@@ -106,6 +106,8 @@ private:
 
     static QColor colour(quint32 colorRef);
     static QRectF box(qint16 left, qint16 top, qint16 right, qint16 bottom);
+    /// Reads a record's rectangle, stored bottom, right, top, left.
+    static QRectF readBox(ByteReader &in);
     static QString decodeText(QByteArrayView bytes);
     static Font makeFont(ByteReader &in, qsizetype faceBytes);
     static QPen makePen(quint16 style, int width, const QColor &color);
