@@ -298,6 +298,16 @@ QRectF WmfPlayer::box(qint16 left, qint16 top, qint16 right, qint16 bottom)
     return QRectF(QPointF(left, top), QPointF(right, bottom)).normalized();
 }
 
+QRectF WmfPlayer::readExtent(ByteReader &in)
+{
+    // Bitmap records keep a place and size as height, width, y, x.
+    const qint16 height = in.i16();
+    const qint16 width = in.i16();
+    const qint16 y = in.i16();
+    const qint16 x = in.i16();
+    return QRectF(x, y, width, height);
+}
+
 QRectF WmfPlayer::readBox(ByteReader &in)
 {
     // Drawing records keep their rectangle's edges bottom first.
@@ -1025,12 +1035,9 @@ void WmfPlayer::record(quint16 function, ByteReader &in)
     // Bitmaps.
     case PatBlt: {
         const quint32 rop = in.u32();
-        const qint16 height = in.i16();
-        const qint16 width = in.i16();
-        const qint16 y = in.i16();
-        const qint16 x = in.i16();
+        const QRectF target = readExtent(in);
         if (in.ok())
-            patternBlit(rop, QRectF(x, y, width, height).normalized());
+            patternBlit(rop, target.normalized());
         return;
     }
     case DibBitBlt:
@@ -1050,35 +1057,26 @@ void WmfPlayer::record(quint16 function, ByteReader &in)
         const qint16 xSource = in.i16();
         if (!withBitmap)
             in.skip(2);
-        const qint16 height = in.i16();
-        const qint16 width = in.i16();
-        const qint16 y = in.i16();
-        const qint16 x = in.i16();
+        const QRectF target = readExtent(in);
         if (!in.ok())
             return;
         if (!stretch) {
-            sourceWidth = width;
-            sourceHeight = height;
+            sourceWidth = qint16(target.width());
+            sourceHeight = qint16(target.height());
         }
         const QByteArrayView dib = withBitmap ? in.bytes(in.remaining()) : QByteArrayView();
-        blit(rop, QRectF(x, y, width, height), dib, QRectF(xSource, ySource, sourceWidth, sourceHeight), false);
+        blit(rop, target, dib, QRectF(xSource, ySource, sourceWidth, sourceHeight), false);
         return;
     }
     case StretchDib: {
         const quint32 rop = in.u32();
         const int usage = in.u16();
-        const qint16 sourceHeight = in.i16();
-        const qint16 sourceWidth = in.i16();
-        const qint16 ySource = in.i16();
-        const qint16 xSource = in.i16();
-        const qint16 height = in.i16();
-        const qint16 width = in.i16();
-        const qint16 y = in.i16();
-        const qint16 x = in.i16();
+        const QRectF source = readExtent(in);
+        const QRectF target = readExtent(in);
         if (!in.ok() || usage == DibPalColors)
             return;
         const QByteArrayView dib = in.bytes(in.remaining());
-        blit(rop, QRectF(x, y, width, height), dib, QRectF(xSource, ySource, sourceWidth, sourceHeight), true);
+        blit(rop, target, dib, source, true);
         return;
     }
     case SetDibToDev: {
@@ -1087,14 +1085,10 @@ void WmfPlayer::record(quint16 function, ByteReader &in)
         in.u16(); // start scan
         const qint16 ySource = in.i16();
         const qint16 xSource = in.i16();
-        const qint16 height = in.i16();
-        const qint16 width = in.i16();
-        const qint16 y = in.i16();
-        const qint16 x = in.i16();
+        const QRectF target = readExtent(in);
         if (!in.ok() || usage == DibPalColors)
             return;
-        blit(SrcCopy, QRectF(x, y, width, height), in.bytes(in.remaining()), QRectF(xSource, ySource, width, height),
-             true);
+        blit(SrcCopy, target, in.bytes(in.remaining()), QRectF(QPointF(xSource, ySource), target.size()), true);
         return;
     }
 

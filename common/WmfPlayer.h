@@ -108,6 +108,8 @@ private:
     static QRectF box(qint16 left, qint16 top, qint16 right, qint16 bottom);
     /// Reads a record's rectangle, stored bottom, right, top, left.
     static QRectF readBox(ByteReader &in);
+    /// Reads a bitmap record's place and size, stored height, width, y, x.
+    static QRectF readExtent(ByteReader &in);
     static QString decodeText(QByteArrayView bytes);
     static Font makeFont(ByteReader &in, qsizetype faceBytes);
     static QPen makePen(quint16 style, int width, const QColor &color);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 Veltor. All rights reserved.
+#include "ErrorOf.h"
 #include "DataObject.h"
 #include "RuntimeError.h"
 
@@ -10,18 +11,6 @@
 #include <functional>
 
 using QuillonCtl::DataObject;
-
-namespace {
-int errorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const RuntimeError &error) {
-        return error.number();
-    }
-    return 0;
-}
-} // namespace
 
 class TestQuillonDataObject : public QObject
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 Veltor. All rights reserved.
+#include "ErrorOf.h"
 #include "PropertyAccess.h"
 #include "PropertyTable.h"
 #include "Quillon.h"
@@ -19,21 +20,6 @@ using QuillonCtl::Quillon;
 using QuillonCtl::propertyByName;
 using QuillonCtl::setPropertyByName;
 namespace PropertyTable = QuillonCtl::PropertyTable;
-
-namespace {
-
-/// The error number a call raises, 0 when it raises none.
-int errorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const RuntimeError &error) {
-        return error.number();
-    }
-    return 0;
-}
-
-} // namespace
 
 class TestQuillonProperties : public QObject
 {
