@@ -3,11 +3,15 @@
 #include "DemoWindow.h"
 
 #include "ErrorBoundary.h"
+#include "FocusWatcher.h"
+#include "FullAreaButton.h"
+#include "HorizontalScrollBar.h"
 #include "Picture.h"
 #include "Quillon.h"
 #include "RuntimeError.h"
 #include "SharedFont.h"
 #include "WindowConventions.h"
+#include "pucColorButton.h"
 #include "pucEventList.h"
 #include "pucLogoPane.h"
 #include "pucTextTip.h"
@@ -20,6 +24,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 
 using QuillonCtl::Quillon;
 
@@ -54,12 +60,15 @@ DemoWindow::DemoWindow(const QString &name, const QString &caption, int innerWid
     WindowConventions::place(m_logoPane, 0, 0, innerWidthTwips, LogoPaneHeightTwips);
     m_logoPane->setAlign(pucLogoPane::Top);
     m_logoPane->setPicture(::Picture::fromResource(QStringLiteral(":/art/logo_strip.png"), ::Picture::Kind::Gif));
+
+    m_focusWatcher = new FocusWatcher(this);
 }
 
 DemoWindow::~DemoWindow() = default;
 
 void DemoWindow::releaseControls()
 {
+    m_focusWatcher->clear();
     for (QObject *control : findChildren<QObject *>())
         disconnect(control, nullptr, this, nullptr);
 }
@@ -81,6 +90,16 @@ void DemoWindow::showEvent(QShowEvent *event)
 
 void DemoWindow::keyPressEvent(QKeyEvent *event)
 {
+    // Without default buttons a push button ignores Enter; pressing the
+    // focused one is what every user expects of it.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier) {
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget()); button && button->isEnabled()) {
+            event->accept();
+            button->click();
+            return;
+        }
+    }
     // The window closes by its own buttons and its close box only; Escape
     // would otherwise throw away what the user has set up and logged.
     if (event->matches(QKeySequence::Cancel)) {
@@ -100,6 +119,37 @@ void DemoWindow::selectEntry(QComboBox *list, int index)
 bool DemoWindow::boxState(const QCheckBox *box)
 {
     return box->checkState() != Qt::Unchecked;
+}
+
+void DemoWindow::setTag(QWidget *control, const QString &tag)
+{
+    control->setProperty("Tag", tag);
+    control->setAccessibleDescription(tag);
+}
+
+QString DemoWindow::tagOf(const QWidget *control)
+{
+    return control->property("Tag").toString();
+}
+
+QWidget *DemoWindow::activeControl() const
+{
+    QWidget *control = focusWidget();
+    while (control && control->parentWidget() != this)
+        control = control->parentWidget();
+    return control;
+}
+
+void DemoWindow::linkLabel(QLabel *label, QWidget *editor)
+{
+    label->setBuddy(editor);
+    // The buddy relation names editors in Qt's accessibility only when the
+    // label and the editor share a parent; the name is set outright so it
+    // holds wherever the editor sits.
+    QString name = label->text();
+    name.remove(QLatin1Char('&'));
+    if (editor->accessibleName().isEmpty())
+        editor->setAccessibleName(name);
 }
 
 QGroupBox *DemoWindow::addFrame(QWidget *parent, const QString &name, const QString &caption, Twips at)
@@ -138,12 +188,55 @@ QComboBox *DemoWindow::addList(QWidget *parent, const QString &name, const QStri
 QCheckBox *DemoWindow::addCheckBox(QWidget *parent, const QString &name, const QString &caption, bool checked,
                                    Twips at)
 {
-    auto *box = new QCheckBox(caption, parent);
+    auto *box = new FullAreaCheckBox(caption, parent);
     box->setObjectName(name);
     box->setFont(WindowConventions::tahoma());
     box->setChecked(checked);
     place(box, at);
     return box;
+}
+
+QRadioButton *DemoWindow::addOptionButton(QWidget *parent, const QString &name, const QString &caption,
+                                          bool checked, Twips at)
+{
+    auto *option = new FullAreaOptionButton(caption, parent);
+    option->setObjectName(name);
+    option->setFont(WindowConventions::tahoma());
+    option->setChecked(checked);
+    place(option, at);
+    return option;
+}
+
+QPushButton *DemoWindow::addPushButton(QWidget *parent, const QString &name, const QString &caption, Twips at)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(WindowConventions::tahoma());
+    button->setAutoDefault(false);
+    place(button, at);
+    return button;
+}
+
+QScrollBar *DemoWindow::addScrollBar(QWidget *parent, const QString &name, int minimum, int maximum, int smallStep,
+                                     int largeStep, Twips at)
+{
+    auto *bar = new HorizontalScrollBar(parent);
+    bar->setObjectName(name);
+    bar->setRange(minimum, maximum);
+    bar->setSingleStep(smallStep);
+    bar->setPageStep(largeStep);
+    bar->setValue(minimum);
+    place(bar, at);
+    return bar;
+}
+
+pucColorButton *DemoWindow::addColorButton(QWidget *parent, const QString &name, Twips at)
+{
+    auto *button = new pucColorButton(parent);
+    button->setObjectName(name);
+    place(button, at);
+    button->InitProperties();
+    return button;
 }
 
 QLineEdit *DemoWindow::addTextBox(QWidget *parent, const QString &name, Twips at)
@@ -217,6 +310,21 @@ void DemoWindow::onClick(QCheckBox *box, std::function<void()> handler)
 void DemoWindow::onClick(Quillon *button, std::function<void()> handler)
 {
     connect(button, &Quillon::Click, this, guarded(std::move(handler)));
+}
+
+void DemoWindow::onClick(QAbstractButton *button, std::function<void()> handler)
+{
+    connect(button, &QAbstractButton::clicked, this, guarded(std::move(handler)));
+}
+
+void DemoWindow::onChange(QScrollBar *bar, std::function<void()> handler)
+{
+    connect(bar, &QScrollBar::valueChanged, this, guarded(std::move(handler)));
+}
+
+void DemoWindow::onFocus(QWidget *control, std::function<void()> handler)
+{
+    m_focusWatcher->watch(control, std::move(handler));
 }
 
 void DemoWindow::onChange(QLineEdit *textBox, std::function<void()> handler)

@@ -10,11 +10,17 @@
 #include <functional>
 
 class QCheckBox;
+class QAbstractButton;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class FocusWatcher;
+class pucColorButton;
 class pucEventList;
 class pucLogoPane;
 class pucTextTip;
@@ -27,7 +33,8 @@ class Quillon;
 /// centred on the screen, out of the task bar), the logo pane `LogoPane1`
 /// docked to the top edge, and the focus on the first control in tab order
 /// when the window is shown. Like the program's other windows it has no
-/// default or cancel button: Enter and Escape do not close it.
+/// default or cancel button: Enter and Escape do not close it; Enter on a
+/// focused standard push button presses that button.
 ///
 /// How a demonstration window is written:
 /// - its constructor creates the controls in tab order with the factories
@@ -41,6 +48,9 @@ class Quillon;
 ///   the index;
 /// - its load sequence runs at the end of the constructor, before the
 ///   window is shown;
+/// - help texts: setTag() gives every control its Tag (also its accessible
+///   description), linkLabel() names an editor after its label, and
+///   onFocus() runs a handler when a control takes the focus;
 /// - its destructor calls releaseControls() first.
 class DemoWindow : public QDialog
 {
@@ -68,6 +78,18 @@ public:
     /// False, checked or greyed True.
     static bool boxState(const QCheckBox *box);
 
+    /// Stores the free help text `Tag` on any control: the Tag property of
+    /// our own widgets, a dynamic property on Qt's. It is also the control's
+    /// accessible description, so screen readers read the help text too.
+    static void setTag(QWidget *control, const QString &tag);
+    /// The Tag of a control; empty when it has none.
+    static QString tagOf(const QWidget *control);
+
+    /// The window's active control: the control on this window that holds
+    /// the focus, walked up to the window's direct child (a combo's open
+    /// list still counts as the combo). Null when no control has it.
+    QWidget *activeControl() const;
+
 protected:
     DemoWindow(const QString &name, const QString &caption, int innerWidthTwips, int innerHeightTwips,
                QWidget *parent);
@@ -79,6 +101,10 @@ protected:
     /// destructor of every demonstration window.
     void releaseControls();
 
+    /// Names `editor` after `label` for screen readers and gives the
+    /// label's access key to it.
+    static void linkLabel(QLabel *label, QWidget *editor);
+
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -88,7 +114,20 @@ protected:
     QLabel *addLabel(QWidget *parent, const QString &name, const QString &caption, Twips at);
     /// A drop-down list of fixed entries that starts with no selection.
     QComboBox *addList(QWidget *parent, const QString &name, const QStringList &entries, Twips at);
+    /// A check box that answers a click anywhere in its place.
     QCheckBox *addCheckBox(QWidget *parent, const QString &name, const QString &caption, bool checked, Twips at);
+    /// An option button that answers a click anywhere in its place; option
+    /// buttons with the same parent form one group.
+    QRadioButton *addOptionButton(QWidget *parent, const QString &name, const QString &caption, bool checked,
+                                  Twips at);
+    /// A standard push button. It is never a default button.
+    QPushButton *addPushButton(QWidget *parent, const QString &name, const QString &caption, Twips at);
+    /// A horizontal scroll bar from `minimum` to `maximum` at `minimum`,
+    /// reachable by Tab like every other editor.
+    QScrollBar *addScrollBar(QWidget *parent, const QString &name, int minimum, int maximum, int smallStep,
+                             int largeStep, Twips at);
+    /// A colour button with default properties.
+    pucColorButton *addColorButton(QWidget *parent, const QString &name, Twips at);
     /// A one-line text box that starts empty.
     QLineEdit *addTextBox(QWidget *parent, const QString &name, Twips at);
     /// A text box of several lines with a vertical scroll bar, empty.
@@ -107,6 +146,15 @@ protected:
     void onClick(QCheckBox *box, std::function<void()> handler);
     /// Click of a demonstrated control.
     void onClick(QuillonCtl::Quillon *button, std::function<void()> handler);
+    /// Click of a standard push button or an option button (by the user,
+    /// mouse or keyboard; not when the window's code checks it).
+    void onClick(QAbstractButton *button, std::function<void()> handler);
+    /// Change of a scroll bar: its value changed, on every step while the
+    /// thumb is dragged and on the final change.
+    void onChange(QScrollBar *bar, std::function<void()> handler);
+    /// GotFocus of any control: it took the focus, except when the focus
+    /// comes back from a popup.
+    void onFocus(QWidget *control, std::function<void()> handler);
     /// Change of a text box: its text changed.
     void onChange(QLineEdit *textBox, std::function<void()> handler);
     void onChange(QPlainTextEdit *textBox, std::function<void()> handler);
@@ -119,5 +167,6 @@ protected:
 
 private:
     pucLogoPane *m_logoPane = nullptr;
+    FocusWatcher *m_focusWatcher = nullptr;
     bool m_shownOnce = false;
 };

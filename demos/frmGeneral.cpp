@@ -77,6 +77,7 @@ frmGeneral::frmGeneral(QWidget *parent)
     createPictureFrame();
     createEventsFrame();
     createDemonstrationControls();
+    linkLabels();
     connectHandlers();
     Form_Load();
 }
@@ -197,6 +198,23 @@ void frmGeneral::createDemonstrationControls()
                                                 "above.<B><B>See the events raised by the button along with their "
                                                 "parameters in the list below."),
                                  {6930, 2655, 2175, 2355});
+}
+
+void frmGeneral::linkLabels()
+{
+    linkLabel(m_lblHdr[0], m_cboStyle);
+    linkLabel(m_lblHdr[1], m_cboBorderStyle);
+    linkLabel(m_lblHdr[6], m_cboFocusStyle);
+    linkLabel(m_lblHdr[11], m_txtNum[4]);
+    linkLabel(m_lblHdr[4], m_txtField);
+    linkLabel(m_lblHdr[5], m_cboAlignment);
+    linkLabel(m_lblHdr[2], m_cboAlignmentEx[0]);
+    linkLabel(m_lblHdr[7], m_txtNum[0]);
+    linkLabel(m_lblHdr[8], m_txtNum[1]);
+    linkLabel(m_lblHdr[3], m_cboAlignmentEx[1]);
+    linkLabel(m_lblHdr[9], m_txtNum[2]);
+    linkLabel(m_lblHdr[10], m_txtNum[3]);
+    linkLabel(m_lblHdr[12], m_txtNum[5]);
 }
 
 void frmGeneral::connectHandlers()

@@ -66,6 +66,8 @@ private:
     void createPictureFrame();
     void createEventsFrame();
     void createDemonstrationControls();
+    /// Names each editor after its own label, not its frame.
+    void linkLabels();
     void connectHandlers();
 
     void Form_Load();

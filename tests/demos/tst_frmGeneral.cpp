@@ -2,6 +2,7 @@
 // Copyright (c) 2026 Veltor. All rights reserved.
 #include "ErrorBoundary.h"
 #include "GuardedApplication.h"
+#include "ModalCloser.h"
 #include "PropertyAccess.h"
 #include "Quillon.h"
 #include "frmGeneral.h"
@@ -30,44 +31,6 @@ using QuillonCtl::Quillon;
 /// Raises one event on an instance, as the control would.
 using RaiseEvent = std::function<void(Quillon *)>;
 Q_DECLARE_METATYPE(RaiseEvent)
-
-namespace {
-
-/// Closes every modal window that opens over the window under test while
-/// it is armed, and remembers what each one showed.
-class ModalCloser : public QObject
-{
-public:
-    explicit ModalCloser(QWidget *owner)
-        : m_owner(owner)
-    {
-        m_timer.setInterval(20);
-        connect(&m_timer, &QTimer::timeout, this, &ModalCloser::poll);
-        m_timer.start();
-    }
-
-    QStringList titles;
-    QStringList texts;
-
-private:
-    void poll()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_owner)
-            return;
-        titles.append(modal->windowTitle());
-        if (auto *box = qobject_cast<QMessageBox *>(modal))
-            texts.append(box->text());
-        else
-            texts.append(QString());
-        modal->close();
-    }
-
-    QWidget *m_owner;
-    QTimer m_timer;
-};
-
-} // namespace
 
 class tst_frmGeneral : public QObject
 {
