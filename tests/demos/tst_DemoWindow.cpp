@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 Veltor. All rights reserved.
+#include "AccessibilityAudit.h"
 #include "DemoWindow.h"
 #include "GuardedApplication.h"
 #include "ModalCloser.h"
@@ -93,6 +94,7 @@ private Q_SLOTS:
     void tagIsStoredAndDescribesTheControl_data();
     void tagIsStoredAndDescribesTheControl();
     void aLinkedLabelNamesItsEditor();
+    void auditFindsAnUnnamedEditor();
     void activeControlIsTheWindowsDirectChild();
     void enterPressesTheFocusedPushButton_data();
     void enterPressesTheFocusedPushButton();
@@ -207,6 +209,16 @@ void tst_DemoWindow::aLinkedLabelNamesItsEditor()
     m_window->push->setFocus();
     QTest::keyClick(m_window, Qt::Key_N, Qt::AltModifier);
     QTRY_VERIFY(m_window->text->hasFocus());
+}
+
+void tst_DemoWindow::auditFindsAnUnnamedEditor()
+{
+    const QStringList unnamed = AccessibilityAudit::unnamedInteractiveElements(m_window);
+    // The sample names only its text box; the scroll bar has no label.
+    QVERIFY2(unnamed.join(QLatin1Char('\n')).contains(QStringLiteral("hsbX")), qPrintable(unnamed.join(QLatin1Char('\n'))));
+    QVERIFY(!unnamed.join(QLatin1Char('\n')).contains(QStringLiteral("txtName")));
+    m_window->bar->setAccessibleName(QStringLiteral("Offset"));
+    QVERIFY(!AccessibilityAudit::unnamedInteractiveElements(m_window).join(QLatin1Char('\n')).contains(QStringLiteral("hsbX")));
 }
 
 void tst_DemoWindow::activeControlIsTheWindowsDirectChild()
