@@ -12,6 +12,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     fonts-wine fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick libx11-dev
+    dpkg-dev desktop-file-utils
     clang libclang-rt-14-dev
 )
 

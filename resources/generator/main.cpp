@@ -16,6 +16,7 @@
 #include "Asset.h"
 #include "BrandArt.h"
 #include "ContactSheet.h"
+#include "DesktopIcons.h"
 #include "ImageFiles.h"
 #include "LargeIcons.h"
 #include "PixelArt.h"
@@ -130,6 +131,7 @@ int main(int argc, char *argv[])
     assets.append(largeIcons());
     assets.append(brandArt());
     assets.append(samplePictures());
+    assets.append(desktopIcons());
 
     QTextStream out(stdout);
     for (const Asset &asset : assets) {
