@@ -7,15 +7,19 @@
 #include "Picture.h"
 #include "PropertyAccess.h"
 #include "Quillon.h"
+#include "QuillonCodeWriter.h"
 #include "pucEventList.h"
 #include "pucTextTip.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QShortcut>
 
 using QuillonCtl::Quillon;
 
@@ -80,6 +84,10 @@ frmGeneral::frmGeneral(QWidget *parent)
     linkLabels();
     connectHandlers();
     Form_Load();
+
+    auto *copyAsCode = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
+    copyAsCode->setContext(Qt::WindowShortcut);
+    on(copyAsCode, &QShortcut::activated, [this] { copyButtonAsCode(); });
 }
 
 frmGeneral::~frmGeneral()
@@ -436,6 +444,11 @@ void frmGeneral::qlnxDemo_GotFocus()
 void frmGeneral::qlnxDemo_LostFocus()
 {
     m_evlDemo->Add(QStringLiteral("LostFocus"));
+}
+
+void frmGeneral::copyButtonAsCode()
+{
+    QGuiApplication::clipboard()->setText(QuillonCodeWriter::statementsFor(*m_qlnxDemo));
 }
 
 QString frmGeneral::captionText() const

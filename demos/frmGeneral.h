@@ -33,6 +33,10 @@ public:
     /// same values, the first one rejects it and none has changed.
     void SetProperty(const QString &PropertyName, const QVariant &Value);
 
+    /// Puts on the clipboard the C++ that recreates `qlnxDemo` as it
+    /// stands (Ctrl+Shift+C).
+    void copyButtonAsCode();
+
     QuillonCtl::Quillon *qlnxDemo() const { return m_qlnxDemo; }
     /// btnGroup(0) .. btnGroup(3).
     QuillonCtl::Quillon *btnGroup(int index) const { return m_btnGroup.at(index); }

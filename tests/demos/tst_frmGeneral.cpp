@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -74,6 +75,7 @@ private Q_SLOTS:
     void exitClosesTheWindow();
     void enterAndEscapeLeaveTheWindowAsItWas();
     void eachOpeningFromTheMainWindowStartsAfresh();
+    void ctrlShiftCCopiesTheButtonAsCode();
 
 private:
     QList<Quillon *> instances() const;
@@ -788,6 +790,21 @@ void tst_frmGeneral::eachOpeningFromTheMainWindowStartsAfresh()
         QVERIFY(visit.window.isNull());
     }
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void tst_frmGeneral::ctrlShiftCCopiesTheButtonAsCode()
+{
+    QGuiApplication::clipboard()->clear();
+    m_window->cboBorderStyle()->setCurrentIndex(Quillon::qlxbyEllipse);
+    QCOMPARE(m_window->qlnxDemo()->borderStyle(), Quillon::qlxbyEllipse);
+    m_window->txtNum(4)->setFocus();
+    QTest::keyClick(m_window->txtNum(4), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString code = QGuiApplication::clipboard()->text();
+    QVERIFY2(code.contains(QLatin1String("button->setBorderStyle(Quillon::qlxbyEllipse);")), qPrintable(code));
+    QVERIFY2(code.contains(QLatin1String("button->setCaption(QStringLiteral(\"Quillon\\r\\nVersion 5.0\"));")),
+             qPrintable(code));
+    // The text box keeps what it held: the keys went to the window.
+    QCOMPARE(m_window->txtNum(4)->text(), QString::number(m_window->qlnxDemo()->borderWidth()));
 }
 
 QTEST_MAIN(tst_frmGeneral)
