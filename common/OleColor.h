@@ -47,7 +47,10 @@ enum System : Value {
 constexpr Value White = 0xFFFFFF;
 constexpr Value Black = 0x000000;
 
-/// Colour 0..15 of the classic 16-colour palette as an RGB value.
+/// Colour 0..15 of the classic 16-colour palette as an RGB value: black,
+/// blue, green, cyan, red, magenta, yellow, white (light grey), then grey
+/// and the light forms in the same order (9 light blue, 12 light red, 15
+/// bright white). An index outside 0..15 takes the nearest end.
 Value classicPalette(int index);
 
 constexpr bool isSystemReference(Value value) { return (value & 0xFF000000u) == 0x80000000u; }

@@ -12,6 +12,9 @@ private Q_SLOTS:
     void translate();
     void untranslatableGivesFallback();
     void roundTripThroughQColor();
+    void classicPalette_data();
+    void classicPalette();
+    void classicPaletteClampsItsIndex();
 };
 
 namespace {
@@ -64,8 +67,45 @@ void tst_OleColor::untranslatableGivesFallback()
 void tst_OleColor::roundTripThroughQColor()
 {
     QCOMPARE(OleColor::fromQColor(QColor(1, 2, 3)), OleColor::rgb(1, 2, 3));
-    QCOMPARE(OleColor::classicPalette(12), OleColor::Value(0xFF0000)); // light blue
-    QCOMPARE(OleColor::classicPalette(15), OleColor::White);
+}
+
+void tst_OleColor::classicPalette_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("0 black") << 0 << QColor(0, 0, 0);
+    QTest::newRow("1 blue") << 1 << QColor(0, 0, 128);
+    QTest::newRow("2 green") << 2 << QColor(0, 128, 0);
+    QTest::newRow("3 cyan") << 3 << QColor(0, 128, 128);
+    QTest::newRow("4 red") << 4 << QColor(128, 0, 0);
+    QTest::newRow("5 magenta") << 5 << QColor(128, 0, 128);
+    QTest::newRow("6 yellow") << 6 << QColor(128, 128, 0);
+    QTest::newRow("7 white") << 7 << QColor(192, 192, 192);
+    QTest::newRow("8 grey") << 8 << QColor(128, 128, 128);
+    QTest::newRow("9 light blue") << 9 << QColor(0, 0, 255);
+    QTest::newRow("10 light green") << 10 << QColor(0, 255, 0);
+    QTest::newRow("11 light cyan") << 11 << QColor(0, 255, 255);
+    QTest::newRow("12 light red") << 12 << QColor(255, 0, 0);
+    QTest::newRow("13 light magenta") << 13 << QColor(255, 0, 255);
+    QTest::newRow("14 light yellow") << 14 << QColor(255, 255, 0);
+    QTest::newRow("15 bright white") << 15 << QColor(255, 255, 255);
+}
+
+void tst_OleColor::classicPalette()
+{
+    QFETCH(int, index);
+    QFETCH(QColor, expected);
+    const OleColor::Value value = OleColor::classicPalette(index);
+    // Plain RGB values, never system-colour references.
+    QVERIFY(!OleColor::isSystemReference(value));
+    QCOMPARE(OleColor::toQColor(value, themedPalette()), expected);
+}
+
+void tst_OleColor::classicPaletteClampsItsIndex()
+{
+    QCOMPARE(OleColor::classicPalette(9), OleColor::Value(0xFF0000)); // blue in the third byte
+    QCOMPARE(OleColor::classicPalette(-1), OleColor::Black);
+    QCOMPARE(OleColor::classicPalette(16), OleColor::White);
 }
 
 QTEST_MAIN(tst_OleColor)

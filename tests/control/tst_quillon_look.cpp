@@ -724,7 +724,7 @@ void TestQuillonLook::contactSheet()
         {QStringLiteral("Effects, hyperlink"), QSize(145, 103), hover,
          [](Quillon &b) {
              b.setCaption(QStringLiteral("Quillon\rDemonstration\rControl"));
-             b.setForeColor(OleColor::classicPalette(12));
+             b.setForeColor(OleColor::classicPalette(9));
              b.sharedFont()->setUnderline(true);
          }},
         {QStringLiteral("Effects, hover"), QSize(145, 103), hover,
