@@ -4,7 +4,6 @@
 
 #include <QAbstractItemView>
 #include <QTextOption>
-#include <QTimer>
 
 /// A single-column list of one-line entries of equal height, as an event
 /// log needs it. Every row has the same height, so finding, placing and
@@ -26,12 +25,10 @@ public:
     void setHorizontalExtent(int extent);
 
     /// Makes the last line the selected, current one and scrolls it into
-    /// view when control next returns to the event loop. Any number of
-    /// requests in one turn of the loop cost one selection and one scroll.
-    void selectLastLater();
-    /// Carries out a pending selectLastLater() at once.
-    void flushPendingSelection();
-    bool hasPendingSelection() const { return m_followTimer.isActive(); }
+    /// view, at once: a selection the user makes afterwards stands. The
+    /// screen follows when control returns to the event loop, so a burst of
+    /// lines costs one repaint.
+    void selectLast();
 
     /// Height of every row in pixels.
     int rowHeight() const { return m_rowHeight; }
@@ -55,6 +52,7 @@ protected:
     QRegion visualRegionForSelection(const QItemSelection &selection) const override;
     void updateGeometries() override;
     void rowsInserted(const QModelIndex &parent, int start, int end) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
     void paintEvent(QPaintEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void changeEvent(QEvent *event) override;
@@ -64,9 +62,10 @@ private:
     QRect rowRect(int row) const;
     void updateMetrics();
     void rowsRemovedFromModel();
+    /// Tells a listening screen reader that the rows hold other lines now.
+    void linesMoved();
 
     int m_extent = 0;
     int m_rowHeight = 1;
     QTextOption m_textOption;
-    QTimer m_followTimer;
 };

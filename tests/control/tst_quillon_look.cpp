@@ -170,6 +170,19 @@ void TestQuillonLook::borderPixels_data()
     QTest::newRow("single width 3: face") << 1 << 3 << false << QPoint(3, 3) << Back;
     QTest::newRow("single width 0: no line") << 1 << 0 << false << QPoint(0, 0) << Back;
     QTest::newRow("single pushed: alternate face") << 1 << 1 << true << QPoint(1, 1) << AlternateBack;
+    // BorderWidth deepens every band of the bevelled borders.
+    QTest::newRow("standard width 3: outer band") << 2 << 3 << false << QPoint(2, 2) << Highlight;
+    QTest::newRow("standard width 3: inner band") << 2 << 3 << false << QPoint(5, 5) << HighlightDk;
+    QTest::newRow("standard width 3: inner band bottom") << 2 << 3 << false << QPoint(50, 20) << Shadow;
+    QTest::newRow("standard width 3: face") << 2 << 3 << false << QPoint(6, 6) << Back;
+    QTest::newRow("standard width 3 pushed: inner band") << 2 << 3 << true << QPoint(4, 4) << Shadow;
+    QTest::newRow("standard width 0: no bevel") << 2 << 0 << false << QPoint(0, 0) << Back;
+    QTest::newRow("heavy width 2: outer band") << 3 << 2 << false << QPoint(3, 3) << Highlight;
+    QTest::newRow("heavy width 2: inner band") << 3 << 2 << false << QPoint(5, 5) << HighlightDk;
+    QTest::newRow("heavy width 2: face") << 3 << 2 << false << QPoint(6, 6) << Back;
+    QTest::newRow("light width 4: band") << 4 << 4 << false << QPoint(3, 3) << Highlight;
+    QTest::newRow("light width 4: band bottom") << 4 << 4 << false << QPoint(50, 22) << Shadow;
+    QTest::newRow("light width 4: face") << 4 << 4 << false << QPoint(4, 4) << Back;
     QTest::newRow("none: flat face to the edge") << 0 << 1 << false << QPoint(0, 0) << Back;
     QTest::newRow("none pushed: flat face") << 0 << 1 << true << br << Back;
 }
