@@ -34,6 +34,10 @@ EventLogView::EventLogView(QWidget *parent)
     m_textOption.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     updateMetrics();
     EventLogAccessible::install();
+
+    m_followTimer.setSingleShot(true);
+    m_followTimer.setInterval(0);
+    connect(&m_followTimer, &QTimer::timeout, this, &EventLogView::followLastLine);
 }
 
 void EventLogView::setHorizontalExtent(int extent)
@@ -52,8 +56,22 @@ void EventLogView::selectLast()
     if (rows == 0 || !selectionModel())
         return;
     const QModelIndex last = model()->index(rows - 1, 0, rootIndex());
+    // The view would scroll to a new current line on its own; that waits
+    // for followLastLine().
+    const bool autoScrolls = hasAutoScroll();
+    setAutoScroll(false);
     selectionModel()->setCurrentIndex(last, QItemSelectionModel::ClearAndSelect);
-    scrollTo(last);
+    setAutoScroll(autoScrolls);
+    if (!m_followTimer.isActive())
+        m_followTimer.start();
+}
+
+void EventLogView::followLastLine()
+{
+    const int rows = rowCount();
+    const QModelIndex current = currentIndex();
+    if (rows > 0 && current.isValid() && current.row() == rows - 1)
+        scrollTo(current);
 }
 
 int EventLogView::topRow() const

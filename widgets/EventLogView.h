@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QTextOption>
+#include <QTimer>
 
 /// A single-column list of one-line entries of equal height, as an event
 /// log needs it. Every row has the same height, so finding, placing and
@@ -24,10 +25,12 @@ public:
     int horizontalExtent() const { return m_extent; }
     void setHorizontalExtent(int extent);
 
-    /// Makes the last line the selected, current one and scrolls it into
-    /// view, at once: a selection the user makes afterwards stands. The
-    /// screen follows when control returns to the event loop, so a burst of
-    /// lines costs one repaint.
+    /// Makes the last line the selected, current one at once, so that a
+    /// selection the user makes afterwards stands. The view scrolls it into
+    /// view when control returns to the event loop, unless the user has
+    /// picked another line by then: a click that a new line interrupts
+    /// lands on the line under the pointer. A burst of lines in one turn
+    /// costs one scroll and one repaint.
     void selectLast();
 
     /// Height of every row in pixels.
@@ -64,8 +67,11 @@ private:
     void rowsRemovedFromModel();
     /// Tells a listening screen reader that the rows hold other lines now.
     void linesMoved();
+    /// Scrolls the last line into view if it is still the current one.
+    void followLastLine();
 
     int m_extent = 0;
     int m_rowHeight = 1;
     QTextOption m_textOption;
+    QTimer m_followTimer;
 };
