@@ -494,7 +494,9 @@ void ButtonRenderer::paintContent(QPainter &painter, const Quillon &button, cons
     // picture-led Graphical style.
     const bool together = hasPicture && hasCaption
         && (graphical || button.captionAlignment() == button.pictureAlignment());
-    const QSize pictureSize = hasPicture ? picture.size() : QSize();
+    // Laid out in device-independent pixels: double-size artwork on a
+    // high-DPI screen takes the room of its ordinary size.
+    const QSize pictureSize = hasPicture ? picture.deviceIndependentSize().toSize() : QSize();
 
     int wrapWidth = 0;
     if (button.wordWrap()) {
@@ -580,7 +582,7 @@ void ButtonRenderer::paintDropDownArrow(QPainter &painter, const Quillon &button
     const ::Picture custom = button.dropDownPicture();
     if (!custom.isNull()) {
         const QImage image = pictureImage(button, custom, !state.enabled);
-        const QPoint at = alignedIn(image.size(), zone, Quillon::qlxaxCenterCenter) + shift;
+        const QPoint at = alignedIn(image.deviceIndependentSize().toSize(), zone, Quillon::qlxaxCenterCenter) + shift;
         painter.drawImage(at, image);
         return;
     }
