@@ -30,6 +30,12 @@ QFont sizedFont(const QString &family, bool bold)
     return font;
 }
 
+/// The pixel ratio that fonts are made for: the highest of the screens.
+qreal screenRatio()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? qApp->devicePixelRatio() : 1.0;
+}
+
 } // namespace
 
 QRect twipsRect(int left, int top, int width, int height)
@@ -57,11 +63,22 @@ void loadProgramFonts()
 
 QFont tahoma(bool bold)
 {
-    return sizedFont(QStringLiteral("Tahoma"), bold);
+    QFont font = sizedFont(QStringLiteral("Tahoma"), bold);
+    // Tahoma Bold carries its weight in the bitmaps drawn by hand for small
+    // sizes; its outlines are hardly heavier than the regular face's. Those
+    // bitmaps are used only without antialiasing, and only fit at ratio 1.
+    // The regular face says so explicitly, so that it does not take the
+    // bold face's strategy from a bold parent such as a frame.
+    font.setStyleStrategy(bold && screenRatio() == 1.0 ? QFont::NoAntialias : QFont::PreferDefault);
+    return font;
 }
 
 QFont msSansSerif()
 {
+    // MS Sans Serif holds bitmaps of a few pixel sizes only: at any other
+    // ratio its glyphs would keep their size while the layout scales.
+    if (screenRatio() != 1.0)
+        return tahoma();
     return sizedFont(QStringLiteral("MS Sans Serif"), false);
 }
 

@@ -28,9 +28,11 @@ void place(QWidget *widget, int left, int top, int width, int height);
 /// Loads the bundled faces (Tahoma and MS Sans Serif from the system's
 /// fonts-wine package) when present. Safe to call more than once.
 void loadProgramFonts();
-/// Tahoma 8.25 points (11 pixels), or the desktop's sans-serif face.
+/// Tahoma 8.25 points (11 pixels), or the desktop's sans-serif face. The
+/// bold face is drawn from its hand-made bitmaps at pixel ratio 1.
 QFont tahoma(bool bold = false);
-/// MS Sans Serif 8.25 points, or the desktop's sans-serif face.
+/// MS Sans Serif 8.25 points, or the desktop's sans-serif face; Tahoma on
+/// a screen whose pixel ratio is not 1, where the bitmap face cannot scale.
 QFont msSansSerif();
 /// The program's common 16 × 16 window icon.
 QIcon windowIcon();

@@ -63,6 +63,13 @@ void bevelRing(QPainter &painter, const QRect &r, const QColor &topLeft, const Q
     painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
 }
 
+/// A bevel `width` rings deep, each ring inside the one before.
+void bevelBand(QPainter &painter, const QRect &r, int width, const QColor &topLeft, const QColor &bottomRight)
+{
+    for (int ring = 0; ring < width; ++ring)
+        bevelRing(painter, r.adjusted(ring, ring, -ring, -ring), topLeft, bottomRight);
+}
+
 void frameRing(QPainter &painter, const QRect &r, int width, const QColor &colour)
 {
     if (width <= 0 || r.width() <= 0 || r.height() <= 0)
@@ -161,11 +168,11 @@ int ButtonRenderer::borderThickness(const Quillon &button)
     case Quillon::qlxbySingle:
         return button.borderWidth();
     case Quillon::qlxbyStandard:
-        return 2;
+        return 2 * button.borderWidth();
     case Quillon::qlxbyHeavy:
-        return 3;
+        return 3 * button.borderWidth();
     case Quillon::qlxbyLight:
-        return 1;
+        return button.borderWidth();
     case Quillon::qlxbyEllipse:
         return button.borderWidth() + 2;
     }
@@ -271,38 +278,41 @@ void ButtonRenderer::paintBorder(QPainter &painter, const Quillon &button, const
     const QColor highlightDk = colour(button.highlightDkColor());
     const QColor shadow = colour(button.shadowColor());
     const QColor shadowDk = colour(button.shadowDkColor());
+    const int width = button.borderWidth();
     switch (button.borderStyle()) {
     case Quillon::qlxbyNone:
     case Quillon::qlxbyEllipse:
         return;
     case Quillon::qlxbySingle:
-        frameRing(painter, part, button.borderWidth(), colour(button.borderColor()));
+        frameRing(painter, part, width, colour(button.borderColor()));
         return;
     case Quillon::qlxbyStandard:
+        // An outer and an inner band, each BorderWidth deep.
         if (sunken) {
-            bevelRing(painter, part, shadowDk, highlight);
-            bevelRing(painter, part.adjusted(1, 1, -1, -1), shadow, highlightDk);
+            bevelBand(painter, part, width, shadowDk, highlight);
+            bevelBand(painter, part.adjusted(width, width, -width, -width), width, shadow, highlightDk);
         } else {
-            bevelRing(painter, part, highlight, shadowDk);
-            bevelRing(painter, part.adjusted(1, 1, -1, -1), highlightDk, shadow);
+            bevelBand(painter, part, width, highlight, shadowDk);
+            bevelBand(painter, part.adjusted(width, width, -width, -width), width, highlightDk, shadow);
         }
         return;
     case Quillon::qlxbyHeavy:
+        // The outer band twice as deep as the inner one.
         if (sunken) {
-            bevelRing(painter, part, shadowDk, highlight);
-            bevelRing(painter, part.adjusted(1, 1, -1, -1), shadowDk, highlight);
-            bevelRing(painter, part.adjusted(2, 2, -2, -2), shadow, highlightDk);
+            bevelBand(painter, part, 2 * width, shadowDk, highlight);
+            bevelBand(painter, part.adjusted(2 * width, 2 * width, -2 * width, -2 * width), width, shadow,
+                      highlightDk);
         } else {
-            bevelRing(painter, part, highlight, shadowDk);
-            bevelRing(painter, part.adjusted(1, 1, -1, -1), highlight, shadowDk);
-            bevelRing(painter, part.adjusted(2, 2, -2, -2), highlightDk, shadow);
+            bevelBand(painter, part, 2 * width, highlight, shadowDk);
+            bevelBand(painter, part.adjusted(2 * width, 2 * width, -2 * width, -2 * width), width, highlightDk,
+                      shadow);
         }
         return;
     case Quillon::qlxbyLight:
         if (sunken)
-            bevelRing(painter, part, shadow, highlight);
+            bevelBand(painter, part, width, shadow, highlight);
         else
-            bevelRing(painter, part, highlight, shadow);
+            bevelBand(painter, part, width, highlight, shadow);
         return;
     }
 }
@@ -484,7 +494,9 @@ void ButtonRenderer::paintContent(QPainter &painter, const Quillon &button, cons
     // picture-led Graphical style.
     const bool together = hasPicture && hasCaption
         && (graphical || button.captionAlignment() == button.pictureAlignment());
-    const QSize pictureSize = hasPicture ? picture.size() : QSize();
+    // Laid out in device-independent pixels: double-size artwork on a
+    // high-DPI screen takes the room of its ordinary size.
+    const QSize pictureSize = hasPicture ? picture.deviceIndependentSize().toSize() : QSize();
 
     int wrapWidth = 0;
     if (button.wordWrap()) {
@@ -570,7 +582,7 @@ void ButtonRenderer::paintDropDownArrow(QPainter &painter, const Quillon &button
     const ::Picture custom = button.dropDownPicture();
     if (!custom.isNull()) {
         const QImage image = pictureImage(button, custom, !state.enabled);
-        const QPoint at = alignedIn(image.size(), zone, Quillon::qlxaxCenterCenter) + shift;
+        const QPoint at = alignedIn(image.deviceIndependentSize().toSize(), zone, Quillon::qlxaxCenterCenter) + shift;
         painter.drawImage(at, image);
         return;
     }

@@ -30,6 +30,7 @@ QImage inkMask(const QImage &image)
 {
     const QImage source = image.convertToFormat(QImage::Format_ARGB32);
     QImage ink(source.size(), QImage::Format_Alpha8);
+    ink.setDevicePixelRatio(image.devicePixelRatio());
     ink.fill(0);
     QImage opaque(source.size(), QImage::Format_Alpha8);
     opaque.fill(0);
@@ -63,13 +64,19 @@ QImage embossed(const QImage &image, const QColor &highlight, const QColor &shad
     const QImage ink = inkMask(image);
     auto tinted = [&ink](const QColor &colour) {
         QImage layer(ink.size(), QImage::Format_ARGB32_Premultiplied);
+        layer.setDevicePixelRatio(ink.devicePixelRatio());
         layer.fill(colour);
         QPainter painter(&layer);
         painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         painter.drawImage(0, 0, ink);
         return layer;
     };
-    QImage result(image.width() + 1, image.height() + 1, QImage::Format_ARGB32_Premultiplied);
+    // One pixel wider and taller at the picture's own scale: a double-size
+    // picture gains two device pixels and keeps its device-independent size.
+    const qreal ratio = image.devicePixelRatio();
+    const int extra = qMax(1, qRound(ratio));
+    QImage result(image.width() + extra, image.height() + extra, QImage::Format_ARGB32_Premultiplied);
+    result.setDevicePixelRatio(ratio);
     result.fill(Qt::transparent);
     QPainter painter(&result);
     painter.drawImage(1, 1, tinted(highlight));

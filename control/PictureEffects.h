@@ -17,7 +17,8 @@ QImage masked(const QImage &image, QRgb mask);
 /// The classic embossed look of a disabled picture: the picture's ink (its
 /// opaque pixels that are not light) drawn once in `highlight` one pixel
 /// down and to the right, and again in `shadow` on top. The result is one
-/// pixel wider and taller than the image.
+/// pixel wider and taller than the image, in its device-independent pixels,
+/// and keeps its device pixel ratio.
 QImage embossed(const QImage &image, const QColor &highlight, const QColor &shadow);
 
 /// Which pixels count as ink for embossed(): opaque and darker than a

@@ -30,9 +30,10 @@ class DataObject;
 /// whatever BackColor holds.
 ///
 /// Notes on the look and behaviour:
-/// - BorderWidth is the width of the Single border's line and of the
-///   Ellipse's bounding edge (0 to 100); the bevelled borders have their
-///   own fixed depth.
+/// - BorderWidth (0 to 100) is the width of the border in every style that
+///   draws one: the Single border's line, the Ellipse's bounding edge, and
+///   the depth of each band of the bevelled borders (Standard has two bands,
+///   Heavy an outer band twice as deep as its inner one, Light one band).
 /// - A picture and a caption with the same alignment form one block, the
 ///   picture beside the caption; in the Graphical style the picture stands
 ///   above the caption, the block placed by PictureAlignment. A caption

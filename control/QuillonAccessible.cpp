@@ -5,6 +5,8 @@
 #include "CaptionLayout.h"
 #include "Quillon.h"
 
+#include <QTimer>
+
 namespace QuillonCtl {
 namespace {
 
@@ -40,6 +42,10 @@ QString QuillonAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Name: {
+        // A name the host gives wins: a button with a picture and no
+        // caption would have none.
+        if (!button()->accessibleName().isEmpty())
+            return button()->accessibleName();
         QString name = CaptionLayout::plainText(button()->caption());
         name.replace(u'\n', u' ');
         return name.simplified();
@@ -54,6 +60,13 @@ QString QuillonAccessible::text(QAccessible::Text t) const
     default:
         return QAccessibleWidget::text(t);
     }
+}
+
+QAccessible::Role QuillonAccessible::role() const
+{
+    // Qt's own checkable buttons present themselves as check boxes, the
+    // role of a button that toggles; screen readers then read its state.
+    return button()->style() == Quillon::qlxbsChecked ? QAccessible::CheckBox : QAccessible::Button;
 }
 
 QAccessible::State QuillonAccessible::state() const
@@ -84,10 +97,13 @@ void QuillonAccessible::doAction(const QString &actionName)
     Quillon *b = button();
     if (!b->isEnabled())
         return;
+    // The call returns at once and the button clicks shortly after, as
+    // Qt's own buttons do: a Click handler that opens a modal window must
+    // not keep the screen reader waiting inside this call.
     if (actionName == pressAction() || actionName == toggleAction())
-        b->click();
+        b->animateClick();
     else if (actionName == showMenuAction() && state().hasPopup)
-        b->dropDown();
+        QTimer::singleShot(0, b, [b] { b->dropDown(); });
     else
         QAccessibleWidget::doAction(actionName);
 }

@@ -9,15 +9,17 @@ namespace QuillonCtl {
 class Quillon;
 
 /// How the button presents itself to assistive technology: a push button
-/// (checkable in the Checked style, with a popup in the drop-down style)
-/// named by its caption, with its state and its press, toggle and
-/// show-menu actions.
+/// (a toggle in the Checked style, with a popup in the drop-down style)
+/// named by its accessible name or else its caption, with its state and its
+/// press, toggle and show-menu actions. Pressing through it returns at once;
+/// the click follows.
 class QuillonAccessible : public QAccessibleWidget
 {
 public:
     explicit QuillonAccessible(Quillon *button);
 
     QString text(QAccessible::Text t) const override;
+    QAccessible::Role role() const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;

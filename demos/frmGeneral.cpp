@@ -52,6 +52,17 @@ QString toNumberText(qint16 value)
     return QString::number(value);
 }
 
+/// A handler of the window's as a slot that runs inside the error
+/// boundary, its parameters passed on by reference so that the handler can
+/// change them for the control.
+template<typename... Args>
+auto guarded(frmGeneral *window, void (frmGeneral::*handler)(Args...))
+{
+    return [window, handler](Args... args) {
+        ErrorBoundary::guard([&] { (window->*handler)(std::forward<Args>(args)...); });
+    };
+}
+
 /// Switches a control's drawing off for the life of the scope and on again
 /// at its end, however the scope is left.
 class RedrawOff
@@ -186,18 +197,21 @@ void frmGeneral::createDemonstrationControls()
         int index;
         DemoWindow::Twips at;
         const char *picture;
+        const char *name; ///< what the picture shows, for screen readers
     };
     constexpr GroupButton GroupButtons[4] = {
-        {0, {6930, 5130, 1050, 915}, ":/icons32/information.png"},
-        {2, {6930, 6120, 1050, 915}, ":/icons32/error.png"},
-        {1, {8055, 5130, 1050, 915}, ":/icons32/warning.png"},
-        {3, {8055, 6120, 1050, 915}, ":/icons32/question.png"},
+        {0, {6930, 5130, 1050, 915}, ":/icons32/information.png", "Information"},
+        {2, {6930, 6120, 1050, 915}, ":/icons32/error.png", "Error"},
+        {1, {8055, 5130, 1050, 915}, ":/icons32/warning.png", "Warning"},
+        {3, {8055, 6120, 1050, 915}, ":/icons32/question.png", "Question"},
     };
     for (const GroupButton &group : GroupButtons) {
         Quillon *button = addDemoButton(this, QStringLiteral("btnGroup%1").arg(group.index), group.at);
         button->setCaption(QString());
         button->setChecked(group.index == 0);
         button->setPicture(::Picture::fromResource(QString::fromLatin1(group.picture), ::Picture::Kind::Icon));
+        // Without a caption the button is named after its picture.
+        button->setAccessibleName(QString::fromLatin1(group.name));
         m_btnGroup[group.index] = button;
     }
 
@@ -249,18 +263,20 @@ void frmGeneral::connectHandlers()
     on(m_evlDemo, &pucEventList::AboutClicked, [this] { evlDemo_AboutClicked(); });
     on(m_evlDemo, &pucEventList::ExitClicked, [this] { evlDemo_ExitClicked(); });
 
-    connect(m_qlnxDemo, &Quillon::Click, this, &frmGeneral::qlnxDemo_Click);
-    connect(m_qlnxDemo, &Quillon::DblClick, this, &frmGeneral::qlnxDemo_DblClick);
-    connect(m_qlnxDemo, &Quillon::MouseDown, this, &frmGeneral::qlnxDemo_MouseDown);
-    connect(m_qlnxDemo, &Quillon::MouseUp, this, &frmGeneral::qlnxDemo_MouseUp);
-    connect(m_qlnxDemo, &Quillon::KeyDown, this, &frmGeneral::qlnxDemo_KeyDown);
-    connect(m_qlnxDemo, &Quillon::KeyPress, this, &frmGeneral::qlnxDemo_KeyPress);
-    connect(m_qlnxDemo, &Quillon::KeyUp, this, &frmGeneral::qlnxDemo_KeyUp);
-    connect(m_qlnxDemo, &Quillon::MouseEnter, this, &frmGeneral::qlnxDemo_MouseEnter);
-    connect(m_qlnxDemo, &Quillon::MouseExit, this, &frmGeneral::qlnxDemo_MouseExit);
-    connect(m_qlnxDemo, &Quillon::PushTimer, this, &frmGeneral::qlnxDemo_PushTimer);
-    connect(m_qlnxDemo, &Quillon::GotFocus, this, &frmGeneral::qlnxDemo_GotFocus);
-    connect(m_qlnxDemo, &Quillon::LostFocus, this, &frmGeneral::qlnxDemo_LostFocus);
+    // The control's events carry by-reference parameters, so these go
+    // through a boundary that forwards them rather than through on().
+    connect(m_qlnxDemo, &Quillon::Click, this, guarded(this, &frmGeneral::qlnxDemo_Click));
+    connect(m_qlnxDemo, &Quillon::DblClick, this, guarded(this, &frmGeneral::qlnxDemo_DblClick));
+    connect(m_qlnxDemo, &Quillon::MouseDown, this, guarded(this, &frmGeneral::qlnxDemo_MouseDown));
+    connect(m_qlnxDemo, &Quillon::MouseUp, this, guarded(this, &frmGeneral::qlnxDemo_MouseUp));
+    connect(m_qlnxDemo, &Quillon::KeyDown, this, guarded(this, &frmGeneral::qlnxDemo_KeyDown));
+    connect(m_qlnxDemo, &Quillon::KeyPress, this, guarded(this, &frmGeneral::qlnxDemo_KeyPress));
+    connect(m_qlnxDemo, &Quillon::KeyUp, this, guarded(this, &frmGeneral::qlnxDemo_KeyUp));
+    connect(m_qlnxDemo, &Quillon::MouseEnter, this, guarded(this, &frmGeneral::qlnxDemo_MouseEnter));
+    connect(m_qlnxDemo, &Quillon::MouseExit, this, guarded(this, &frmGeneral::qlnxDemo_MouseExit));
+    connect(m_qlnxDemo, &Quillon::PushTimer, this, guarded(this, &frmGeneral::qlnxDemo_PushTimer));
+    connect(m_qlnxDemo, &Quillon::GotFocus, this, guarded(this, &frmGeneral::qlnxDemo_GotFocus));
+    connect(m_qlnxDemo, &Quillon::LostFocus, this, guarded(this, &frmGeneral::qlnxDemo_LostFocus));
 }
 
 void frmGeneral::Form_Load()

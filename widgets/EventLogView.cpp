@@ -2,6 +2,9 @@
 // Copyright (c) 2026 Veltor. All rights reserved.
 #include "EventLogView.h"
 
+#include "EventLogAccessible.h"
+
+#include <QAccessible>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -30,10 +33,11 @@ EventLogView::EventLogView(QWidget *parent)
     m_textOption.setWrapMode(QTextOption::NoWrap);
     m_textOption.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     updateMetrics();
+    EventLogAccessible::install();
 
     m_followTimer.setSingleShot(true);
     m_followTimer.setInterval(0);
-    connect(&m_followTimer, &QTimer::timeout, this, &EventLogView::flushPendingSelection);
+    connect(&m_followTimer, &QTimer::timeout, this, &EventLogView::followLastLine);
 }
 
 void EventLogView::setHorizontalExtent(int extent)
@@ -46,21 +50,28 @@ void EventLogView::setHorizontalExtent(int extent)
     viewport()->update();
 }
 
-void EventLogView::selectLastLater()
+void EventLogView::selectLast()
 {
-    if (!m_followTimer.isActive())
-        m_followTimer.start();
-}
-
-void EventLogView::flushPendingSelection()
-{
-    m_followTimer.stop();
     const int rows = rowCount();
     if (rows == 0 || !selectionModel())
         return;
     const QModelIndex last = model()->index(rows - 1, 0, rootIndex());
+    // The view would scroll to a new current line on its own; that waits
+    // for followLastLine().
+    const bool autoScrolls = hasAutoScroll();
+    setAutoScroll(false);
     selectionModel()->setCurrentIndex(last, QItemSelectionModel::ClearAndSelect);
-    scrollTo(last);
+    setAutoScroll(autoScrolls);
+    if (!m_followTimer.isActive())
+        m_followTimer.start();
+}
+
+void EventLogView::followLastLine()
+{
+    const int rows = rowCount();
+    const QModelIndex current = currentIndex();
+    if (rows > 0 && current.isValid() && current.row() == rows - 1)
+        scrollTo(current);
 }
 
 int EventLogView::topRow() const
@@ -150,6 +161,7 @@ void EventLogView::reset()
     QAbstractItemView::reset();
     updateGeometries();
     viewport()->update();
+    linesMoved();
 }
 
 QModelIndex EventLogView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers)
@@ -265,12 +277,42 @@ void EventLogView::rowsInserted(const QModelIndex &parent, int start, int end)
     const int top = qMax(0, rowRect(start).top());
     if (end >= topRow() && top < viewport()->height())
         viewport()->update(0, top, viewport()->width(), viewport()->height() - top);
+    // Screen readers hear of new lines only while one listens.
+    if (QAccessible::isActive()) {
+        for (int row = start; row <= end; ++row) {
+            QAccessibleEvent created(this, QAccessible::ObjectCreated);
+            created.setChild(row);
+            QAccessible::updateAccessibility(&created);
+        }
+    }
 }
 
 void EventLogView::rowsRemovedFromModel()
 {
     updateGeometries();
     viewport()->update();
+    linesMoved();
+}
+
+void EventLogView::linesMoved()
+{
+    if (!QAccessible::isActive())
+        return;
+    // The lines' interfaces stand for rows, which now hold other lines.
+    if (auto *accessible = dynamic_cast<EventLogAccessible *>(QAccessible::queryAccessibleInterface(this)))
+        accessible->forgetLines();
+    QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&reordered);
+}
+
+void EventLogView::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
+    if (!QAccessible::isActive() || selected.isEmpty())
+        return;
+    QAccessibleEvent event(this, QAccessible::Selection);
+    event.setChild(selected.first().top());
+    QAccessible::updateAccessibility(&event);
 }
 
 void EventLogView::paintEvent(QPaintEvent *event)

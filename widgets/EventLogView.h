@@ -25,13 +25,13 @@ public:
     int horizontalExtent() const { return m_extent; }
     void setHorizontalExtent(int extent);
 
-    /// Makes the last line the selected, current one and scrolls it into
-    /// view when control next returns to the event loop. Any number of
-    /// requests in one turn of the loop cost one selection and one scroll.
-    void selectLastLater();
-    /// Carries out a pending selectLastLater() at once.
-    void flushPendingSelection();
-    bool hasPendingSelection() const { return m_followTimer.isActive(); }
+    /// Makes the last line the selected, current one at once, so that a
+    /// selection the user makes afterwards stands. The view scrolls it into
+    /// view when control returns to the event loop, unless the user has
+    /// picked another line by then: a click that a new line interrupts
+    /// lands on the line under the pointer. A burst of lines in one turn
+    /// costs one scroll and one repaint.
+    void selectLast();
 
     /// Height of every row in pixels.
     int rowHeight() const { return m_rowHeight; }
@@ -55,6 +55,7 @@ protected:
     QRegion visualRegionForSelection(const QItemSelection &selection) const override;
     void updateGeometries() override;
     void rowsInserted(const QModelIndex &parent, int start, int end) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
     void paintEvent(QPaintEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void changeEvent(QEvent *event) override;
@@ -64,6 +65,10 @@ private:
     QRect rowRect(int row) const;
     void updateMetrics();
     void rowsRemovedFromModel();
+    /// Tells a listening screen reader that the rows hold other lines now.
+    void linesMoved();
+    /// Scrolls the last line into view if it is still the current one.
+    void followLastLine();
 
     int m_extent = 0;
     int m_rowHeight = 1;

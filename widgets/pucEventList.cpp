@@ -161,9 +161,10 @@ void pucEventList::AddValues(const QString &Procedure, const QList<LogValue> &Va
 
     ++m_counter;
     m_model->append(line);
-    // Selecting and scrolling wait for the event loop, so a burst of events
-    // in one turn scrolls once.
-    m_list->selectLastLater();
+    // Selected as Add returns, so that a click of the user's that follows
+    // wins; selecting and scrolling only mark what to paint, so a burst of
+    // lines still paints once.
+    m_list->selectLast();
 
     // The tab is measured as one character of the font, not as a stop.
     QString measured = line;

@@ -86,6 +86,12 @@ void pucLogoPane::WriteProperties(PropertyBag &bag) const
 
 void pucLogoPane::arrange()
 {
+    drawImage();
+    update();
+}
+
+void pucLogoPane::drawImage()
+{
     const QSize size = this->size();
     const qreal ratio = devicePixelRatioF();
     m_image = QPixmap((QSizeF(size) * ratio).toSize().expandedTo(QSize(1, 1)));
@@ -98,7 +104,6 @@ void pucLogoPane::arrange()
     tryStep([&] { placeSeparator(); });
     paintElements(painter);
     painter.end();
-    update();
 }
 
 void pucLogoPane::tile(QPainter &painter)
@@ -187,6 +192,10 @@ void pucLogoPane::paintElements(QPainter &painter) const
 
 void pucLogoPane::paintEvent(QPaintEvent *)
 {
+    // Moved to a screen of another pixel ratio: the image is drawn again
+    // at the new one, so it stays sharp.
+    if (m_image.devicePixelRatio() != devicePixelRatioF())
+        drawImage();
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_image);
 }
@@ -199,6 +208,13 @@ void pucLogoPane::resizeEvent(QResizeEvent *)
 void pucLogoPane::showEvent(QShowEvent *)
 {
     arrange();
+}
+
+bool pucLogoPane::event(QEvent *event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal)
+        update();
+    return QWidget::event(event);
 }
 
 void pucLogoPane::changeEvent(QEvent *event)

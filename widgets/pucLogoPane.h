@@ -57,10 +57,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void arrange();
+    /// Draws the persistent image at the screen's pixel ratio.
+    void drawImage();
     void tile(QPainter &painter);
     void placeLogo();
     void placeSeparator();

@@ -158,6 +158,12 @@ void pucTextTip::layoutParts()
 
 void pucTextTip::Refresh()
 {
+    drawPanel();
+    update();
+}
+
+void pucTextTip::drawPanel()
+{
     const qreal ratio = devicePixelRatioF();
     m_panel = QPixmap((QSizeF(size()) * ratio).toSize().expandedTo(QSize(1, 1)));
     m_panel.setDevicePixelRatio(ratio);
@@ -172,7 +178,6 @@ void pucTextTip::Refresh()
     const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.drawRoundedRect(outline, CornerDiameter / 2.0, CornerDiameter / 2.0);
     painter.end();
-    update();
 }
 
 void pucTextTip::applyPartColours()
@@ -225,6 +230,10 @@ void pucTextTip::WriteProperties(PropertyBag &bag) const
 
 void pucTextTip::paintEvent(QPaintEvent *)
 {
+    // Moved to a screen of another pixel ratio: the panel is drawn again at
+    // the new one, so its outline stays sharp.
+    if (m_panel.devicePixelRatio() != devicePixelRatioF())
+        drawPanel();
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_panel);
 }
@@ -237,6 +246,13 @@ void pucTextTip::resizeEvent(QResizeEvent *)
 void pucTextTip::showEvent(QShowEvent *)
 {
     Refresh();
+}
+
+bool pucTextTip::event(QEvent *event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal)
+        update();
+    return QWidget::event(event);
 }
 
 void pucTextTip::changeEvent(QEvent *event)

@@ -64,9 +64,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    /// Draws the panel's persistent image at the screen's pixel ratio.
+    void drawPanel();
     void applyText(const QString &text);
     void layoutParts();
     void applyPartColours();

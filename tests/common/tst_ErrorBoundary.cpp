@@ -11,18 +11,26 @@
 
 namespace {
 
-/// A widget whose mouse handler fails, as a faulty event handler would.
+/// An event of the program's own kind, which Qt delivers as it comes.
+const QEvent::Type RequestEvent = QEvent::Type(QEvent::User + 1);
+
+/// A widget whose handler of its own events fails, as a faulty handler
+/// would; its mouse handler works.
 class FailingWidget : public QWidget
 {
 public:
+    int requests = 0;
     int presses = 0;
 
 protected:
-    void mousePressEvent(QMouseEvent *) override
+    bool event(QEvent *event) override
     {
-        ++presses;
+        if (event->type() != RequestEvent)
+            return QWidget::event(event);
+        ++requests;
         throw RuntimeError::invalidPropertyValue();
     }
+    void mousePressEvent(QMouseEvent *) override { ++presses; }
 };
 
 } // namespace
@@ -73,18 +81,27 @@ void tst_ErrorBoundary::errorInEventHandlerIsShownAndProgramGoesOn()
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
 
+    // The program's handlers run inside ErrorBoundary::guard; this is the
+    // last resort for one that does not. The failing event is one that Qt
+    // hands over as it is: Debian's QtWidgets is built without exception
+    // cleanup, so an error unwinding through its copy of an input event
+    // would leak that copy.
     closeNextMessageBox();
-    QTest::mouseClick(&widget, Qt::LeftButton);
-    QCOMPARE(widget.presses, 1);
+    QEvent request(RequestEvent);
+    QCOMPARE(QCoreApplication::sendEvent(&widget, &request), false);
+    QCOMPARE(widget.requests, 1);
     QCOMPARE(m_boxText, QStringLiteral("Run-time error '380':\n\nInvalid property value"));
     QCOMPARE(m_boxTitle, AppInfo::title());
     QCOMPARE(m_boxIcon, QMessageBox::Critical);
 
     // The program keeps running and the widget still takes input.
     QVERIFY(widget.isVisible());
-    closeNextMessageBox();
     QTest::mouseClick(&widget, Qt::LeftButton);
-    QCOMPARE(widget.presses, 2);
+    QCOMPARE(widget.presses, 1);
+    closeNextMessageBox();
+    QCoreApplication::postEvent(&widget, new QEvent(RequestEvent));
+    QTRY_COMPARE(widget.requests, 2);
+    QTRY_COMPARE(m_boxText, QStringLiteral("Run-time error '380':\n\nInvalid property value"));
 }
 
 void tst_ErrorBoundary::guardReportsAndReturnsFalse()

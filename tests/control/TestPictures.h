@@ -19,6 +19,16 @@ inline Picture solid(const QColor &colour, int size = 16, Picture::Kind kind = P
     return Picture::fromImage(image, kind);
 }
 
+/// A square of one colour drawn at `ratio` times its size, as double-size
+/// artwork is loaded on a high-DPI screen: its picture size stays `size`.
+inline Picture solidAt(const QColor &colour, qreal ratio, int size = 16, Picture::Kind kind = Picture::Kind::Icon)
+{
+    QImage image(qRound(size * ratio), qRound(size * ratio), QImage::Format_ARGB32);
+    image.fill(colour);
+    image.setDevicePixelRatio(ratio);
+    return Picture::fromImage(image, kind);
+}
+
 /// A bitmap on a magenta ground: a disc of `colour` with a dark outline,
 /// magenta in the corners (the classic mask colour).
 inline Picture disc(const QColor &colour, int size = 16, Picture::Kind kind = Picture::Kind::Bitmap)

@@ -566,7 +566,10 @@ void TestQuillonEvents::accessibility()
     f.button->setCaption(QStringLiteral("&Drag and\r\nDrop"));
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f.button);
     QVERIFY(iface);
-    QCOMPARE(iface->role(), QAccessible::PushButton);
+    // The role Qt gives its own buttons, a toggle for a checkable one.
+    QPushButton reference;
+    reference.setCheckable(checkable);
+    QCOMPARE(iface->role(), QAccessible::queryAccessibleInterface(&reference)->role());
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Drag and Drop"));
     QCOMPARE(iface->text(QAccessible::Accelerator), QStringLiteral("Alt+D"));
     QCOMPARE(bool(iface->state().checkable), checkable);
@@ -574,9 +577,16 @@ void TestQuillonEvents::accessibility()
     QVERIFY(iface->actionInterface());
     QVERIFY(iface->actionInterface()->actionNames().contains(action));
     EventRecorder log(f.button, {"Click", "DropDownClick"});
+    // The action returns before the button acts, so a handler that opens a
+    // modal window cannot hold the screen reader inside the call.
     iface->actionInterface()->doAction(action);
-    QCOMPARE(log.lines, QStringList{raised});
+    QCOMPARE(log.lines, QStringList{});
+    QTRY_COMPARE(log.lines, QStringList{raised});
     QCOMPARE(bool(iface->state().checked), checkable);
+
+    // A name the host gives wins over the caption.
+    f.button->setAccessibleName(QStringLiteral("Warning"));
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Warning"));
 
     f.button->setEnabled(false);
     QVERIFY(iface->state().disabled);

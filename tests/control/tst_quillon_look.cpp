@@ -93,6 +93,19 @@ int countNear(const QImage &image, const QColor &colour, const QRect &area = QRe
     return count;
 }
 
+/// The button drawn as the control draws its cache on a screen of that
+/// pixel ratio: `size` in device-independent pixels.
+QImage renderAt(Quillon &button, const VisualState &state, QSize size, qreal ratio, ButtonRenderer &renderer)
+{
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.paint(painter, button, QRect(QPoint(0, 0), size), state);
+    painter.end();
+    return image;
+}
+
 VisualState normal()
 {
     return VisualState{};
@@ -131,6 +144,8 @@ private Q_SLOTS:
     void sharedFontRedrawsAtOnce();
     void redrawSuspendsPainting();
     void contactSheet();
+    void doubleSizeArtworkKeepsTheLayout_data();
+    void doubleSizeArtworkKeepsTheLayout();
 };
 
 void TestQuillonLook::initTestCase()
@@ -170,6 +185,19 @@ void TestQuillonLook::borderPixels_data()
     QTest::newRow("single width 3: face") << 1 << 3 << false << QPoint(3, 3) << Back;
     QTest::newRow("single width 0: no line") << 1 << 0 << false << QPoint(0, 0) << Back;
     QTest::newRow("single pushed: alternate face") << 1 << 1 << true << QPoint(1, 1) << AlternateBack;
+    // BorderWidth deepens every band of the bevelled borders.
+    QTest::newRow("standard width 3: outer band") << 2 << 3 << false << QPoint(2, 2) << Highlight;
+    QTest::newRow("standard width 3: inner band") << 2 << 3 << false << QPoint(5, 5) << HighlightDk;
+    QTest::newRow("standard width 3: inner band bottom") << 2 << 3 << false << QPoint(50, 20) << Shadow;
+    QTest::newRow("standard width 3: face") << 2 << 3 << false << QPoint(6, 6) << Back;
+    QTest::newRow("standard width 3 pushed: inner band") << 2 << 3 << true << QPoint(4, 4) << Shadow;
+    QTest::newRow("standard width 0: no bevel") << 2 << 0 << false << QPoint(0, 0) << Back;
+    QTest::newRow("heavy width 2: outer band") << 3 << 2 << false << QPoint(3, 3) << Highlight;
+    QTest::newRow("heavy width 2: inner band") << 3 << 2 << false << QPoint(5, 5) << HighlightDk;
+    QTest::newRow("heavy width 2: face") << 3 << 2 << false << QPoint(6, 6) << Back;
+    QTest::newRow("light width 4: band") << 4 << 4 << false << QPoint(3, 3) << Highlight;
+    QTest::newRow("light width 4: band bottom") << 4 << 4 << false << QPoint(50, 22) << Shadow;
+    QTest::newRow("light width 4: face") << 4 << 4 << false << QPoint(4, 4) << Back;
     QTest::newRow("none: flat face to the edge") << 0 << 1 << false << QPoint(0, 0) << Back;
     QTest::newRow("none pushed: flat face") << 0 << 1 << true << br << Back;
 }
@@ -846,6 +874,86 @@ void TestQuillonLook::contactSheet()
     QVERIFY(sheet.save(path));
     qInfo("Contact sheet written to %s", qPrintable(path));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
+void TestQuillonLook::doubleSizeArtworkKeepsTheLayout_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("dropDownPicture");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("picture beside a caption") << int(Quillon::qlxbsStandard) << true << false << "Drag and Drop";
+    QTest::newRow("graphical: picture above") << int(Quillon::qlxbsGraphical) << true << false << "&General";
+    QTest::newRow("picture alone") << int(Quillon::qlxbsStandard) << true << false << QString();
+    QTest::newRow("made disabled picture") << int(Quillon::qlxbsStandard) << false << false << "Demo";
+    QTest::newRow("drop-down picture") << int(Quillon::qlxbsDropDown) << true << true << "D&rop Downs";
+}
+
+void TestQuillonLook::doubleSizeArtworkKeepsTheLayout()
+{
+    QFETCH(int, style);
+    QFETCH(bool, enabled);
+    QFETCH(bool, dropDownPicture);
+    QFETCH(QString, caption);
+
+    const QColor ink(0, 90, 40);
+    const QColor arrowInk(90, 0, 120);
+    const QSize size(140, 40);
+    struct Drawn
+    {
+        QImage image;
+        QRect picture;
+        QRect caption;
+    };
+    // The same button at 1x with ordinary artwork and at 2x with the
+    // double-size artwork that a high-DPI screen loads.
+    auto draw = [&](qreal ratio) {
+        Quillon button;
+        useTestColours(button);
+        button.setStyle(Quillon::StyleConstants(style));
+        button.setCaption(caption);
+        button.setPictureAlignment(Quillon::qlxaxCenterLeft);
+        button.setPicture(TestPictures::solidAt(ink, ratio));
+        if (dropDownPicture) {
+            button.setDropDownSize(16);
+            button.setDropDownPicture(TestPictures::solidAt(arrowInk, ratio, 8));
+        }
+        VisualState state;
+        state.enabled = enabled;
+        ButtonRenderer renderer;
+        Drawn drawn;
+        drawn.image = renderAt(button, state, size, ratio, renderer);
+        drawn.picture = renderer.lastPictureRect();
+        drawn.caption = renderer.lastCaptionRect();
+        return drawn;
+    };
+    const Drawn single = draw(1.0);
+    const Drawn twice = draw(2.0);
+
+    // Same places in device-independent pixels.
+    QCOMPARE(twice.picture, single.picture);
+    QCOMPARE(twice.caption, single.caption);
+    QCOMPARE(single.picture.size(), enabled ? QSize(16, 16) : QSize(17, 17));
+    const QRect face = QRect(QPoint(0, 0), size).adjusted(2, 2, -2, -2);
+    QVERIFY2(face.contains(twice.picture), "the picture lies inside the face");
+    if (!caption.isEmpty()) {
+        QVERIFY2(face.contains(twice.caption), "the caption lies inside the face");
+        QVERIFY2(!twice.caption.intersects(twice.picture), "the caption keeps clear of the picture");
+    }
+
+    // Whole pictures: each device pixel of the 1x picture is four at 2x.
+    const QColor shown = enabled ? ink : Shadow;
+    const QRect devicePicture(twice.picture.topLeft() * 2, twice.picture.size() * 2);
+    const int onePixelCount = countColour(single.image, shown, single.picture);
+    QCOMPARE(onePixelCount, 256);
+    QCOMPARE(countColour(twice.image, shown, devicePicture), 4 * onePixelCount);
+    if (enabled)
+        QCOMPARE(countColour(twice.image, ink), 4 * onePixelCount); // none drawn elsewhere
+    if (dropDownPicture) {
+        QCOMPARE(countColour(single.image, arrowInk), 64);
+        QCOMPARE(countColour(twice.image, arrowInk), 4 * 64);
+    }
 }
 
 QTEST_MAIN(TestQuillonLook)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 Veltor. All rights reserved.
 #include "ErrorBoundary.h"
+#include "EventLogModel.h"
 #include "GuardedApplication.h"
 #include "ModalCloser.h"
 #include "PropertyAccess.h"
@@ -11,6 +12,7 @@
 #include "pucLogoPane.h"
 #include "pucTextTip.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -69,6 +71,9 @@ private Q_SLOTS:
     void groupBehavesAsOptionButtons();
     void everyEventOfTheDemonstrationButtonIsLogged_data();
     void everyEventOfTheDemonstrationButtonIsLogged();
+    void errorInAnEventHandlerIsShownAndTheWindowGoesOn_data();
+    void errorInAnEventHandlerIsShownAndTheWindowGoesOn();
+    void groupButtonsAreNamedAfterTheirPictures();
     void mouseEventsAreLogged();
     void keyAndFocusEventsAreLogged();
     void aboutShowsTheControlsAboutBox();
@@ -654,6 +659,56 @@ void tst_frmGeneral::everyEventOfTheDemonstrationButtonIsLogged()
     raise(m_window->qlnxDemo());
     QCOMPARE(m_window->evlDemo()->lineCount(), 1);
     QCOMPARE(m_window->evlDemo()->lineText(0), QStringLiteral("1\t") + line);
+}
+
+void tst_frmGeneral::errorInAnEventHandlerIsShownAndTheWindowGoesOn_data()
+{
+    everyEventOfTheDemonstrationButtonIsLogged_data();
+}
+
+void tst_frmGeneral::errorInAnEventHandlerIsShownAndTheWindowGoesOn()
+{
+    QFETCH(RaiseEvent, raise);
+    QFETCH(QString, line);
+
+    // The log fails once while the handler adds its line, as a handler that
+    // fails partway would.
+    auto *lines = m_window->evlDemo()->findChild<EventLogModel *>();
+    QVERIFY(lines);
+    bool failed = false;
+    const QMetaObject::Connection failure = connect(lines, &EventLogModel::rowsInserted, this, [&failed] {
+        if (failed)
+            return;
+        failed = true;
+        throw RuntimeError::overflow();
+    });
+
+    ModalCloser closer(m_window);
+    // The error stops at the window's handler: nothing unwinds into the
+    // control or to this caller.
+    raise(m_window->qlnxDemo());
+    disconnect(failure);
+    QVERIFY(failed);
+    QCOMPARE(closer.texts, QStringList{ErrorBoundary::messageText(RuntimeError::overflow())});
+    QCOMPARE(closer.titles, QStringList{QStringLiteral("Veltor Quillon Demo")});
+
+    // The window goes on: the same event is logged as ever.
+    QVERIFY(m_window->isVisible());
+    raise(m_window->qlnxDemo());
+    QCOMPARE(m_window->evlDemo()->lineText(m_window->evlDemo()->lineCount() - 1),
+             QStringLiteral("2\t") + line);
+    QCOMPARE(closer.texts.size(), 1);
+}
+
+void tst_frmGeneral::groupButtonsAreNamedAfterTheirPictures()
+{
+    const QStringList names = {QStringLiteral("Information"), QStringLiteral("Warning"), QStringLiteral("Error"),
+                               QStringLiteral("Question")};
+    for (int i = 0; i < 4; ++i) {
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(m_window->btnGroup(i));
+        QVERIFY(button);
+        QCOMPARE(button->text(QAccessible::Name), names.at(i));
+    }
 }
 
 void tst_frmGeneral::mouseEventsAreLogged()

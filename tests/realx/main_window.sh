@@ -72,4 +72,16 @@ start_program
 menu=$(wait_window "$MENU_TITLE")
 close_box "$menu"
 wait_exit
+# At twice the scale, as on a high-DPI screen: the double-size artwork and
+# every caption in full, and the General window likewise.
+QT_SCALE_FACTOR=2 start_program
+menu=$(wait_window "$MENU_TITLE")
+screenshot main-window-2x "$menu"
+press_in "$menu" space
+general=$(wait_window "General Demonstration")
+screenshot general-2x "$general"
+close_box "$general"
+wait_gone "General Demonstration"
+close_box "$menu"
+wait_exit
 echo "main window: ok"

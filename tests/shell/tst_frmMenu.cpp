@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 Veltor. All rights reserved.
+#include "GuardedApplication.h"
 #include "Quillon.h"
+#include "WindowConventions.h"
 #include "frmMenu.h"
 #include "pucLogoPane.h"
 
@@ -8,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTimer>
 
@@ -17,6 +20,7 @@ class tst_frmMenu : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
     void windowConventions();
@@ -25,6 +29,7 @@ private Q_SLOTS:
     void buttons_data();
     void buttons();
     void labelsSizeThemselves();
+    void boldCaptionsAreVisiblyBold();
     void logoPaneDockedLeft();
     void aboutShowsTheControlsAboutBox();
     void exitAndCloseBoxEndTheWindow_data();
@@ -34,6 +39,43 @@ private Q_SLOTS:
 private:
     frmMenu *m_menu = nullptr;
 };
+
+namespace {
+
+/// The mean width of the horizontal runs of dark pixels in a picture of
+/// dark text on a light ground: the width of the text's upright strokes.
+double strokeWidth(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    qint64 dark = 0;
+    qint64 runs = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        bool inRun = false;
+        for (int x = 0; x < image.width(); ++x) {
+            const bool isDark = qGray(image.pixel(x, y)) < 128;
+            dark += isDark ? 1 : 0;
+            runs += isDark && !inRun ? 1 : 0;
+            inRun = isDark;
+        }
+    }
+    return runs == 0 ? 0.0 : double(dark) / double(runs);
+}
+
+/// `text` as a label in the regular face draws it.
+QImage regularText(const QString &text, const QFont &font)
+{
+    QLabel label(text);
+    label.setFont(font);
+    label.adjustSize();
+    return label.grab().toImage();
+}
+
+} // namespace
+
+void tst_frmMenu::initTestCase()
+{
+    GuardedApplication::installProgramLook();
+}
 
 void tst_frmMenu::init()
 {
@@ -113,7 +155,8 @@ void tst_frmMenu::labelsSizeThemselves()
     QCOMPARE(welcome->x(), 114);
     QCOMPARE(welcome->width(), 298);
     QVERIFY(welcome->font().bold());
-    QVERIFY(welcome->height() >= welcome->fontMetrics().height() * 2);
+    // Two lines: the caption wraps once.
+    QVERIFY(welcome->height() >= welcome->fontMetrics().lineSpacing() * 2);
     QCOMPARE(m_menu->lblDemo(3)->width(), 167);
     QCOMPARE(m_menu->lblDemo(0)->pos(), QPoint(126, 36));
     // The label that does not wrap takes the size of its text.
@@ -181,6 +224,29 @@ void tst_frmMenu::unknownIndexDoesNothing()
     m_menu->cmdDemo_Click(-1);
     QVERIFY(m_menu->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void tst_frmMenu::boldCaptionsAreVisiblyBold()
+{
+    QLabel *welcome = m_menu->lblHdr(0);
+    QVERIFY(welcome->font().bold());
+    const double regular = strokeWidth(regularText(welcome->text(), WindowConventions::tahoma()));
+    const double bold = strokeWidth(welcome->grab().toImage());
+    QVERIFY2(bold >= 1.5 * regular, qPrintable(QStringLiteral("welcome strokes %1 px, regular %2 px").arg(bold).arg(regular)));
+
+    auto *frame = m_menu->findChild<QGroupBox *>();
+    QVERIFY(frame);
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.textAlignment = frame->alignment();
+    const QRect captionArea = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    const QImage caption = frame->grab(captionArea).toImage();
+    const double captionBold = strokeWidth(caption);
+    const double captionRegular = strokeWidth(regularText(frame->title(), WindowConventions::tahoma()));
+    QVERIFY2(captionBold >= 1.5 * captionRegular,
+             qPrintable(QStringLiteral("frame caption strokes %1 px, regular %2 px").arg(captionBold).arg(captionRegular)));
 }
 
 QTEST_MAIN(tst_frmMenu)

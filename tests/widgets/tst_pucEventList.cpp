@@ -9,7 +9,9 @@
 #include "RuntimeError.h"
 #include "pucEventList.h"
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -94,6 +96,9 @@ private Q_SLOTS:
     void keyboardAndMouseSelectLines_data();
     void keyboardAndMouseSelectLines();
     void fullLogDropsOldestAndKeepsNumbering();
+    void userClickThatAddsALineSelectsTheLineClicked();
+    void accessibleAsAListOfItsLines();
+    void accessibleSideCostsNothingWhileNobodyListens();
 };
 
 void tst_pucEventList::initTestCase()
@@ -167,11 +172,13 @@ void tst_pucEventList::newLineIsSelectedAndScrolledIntoView()
     for (qint16 i = 0; i < 200; ++i)
         shown.log.Add("MouseMove", qint16(1), qint16(0), float(i), 7.5f);
     QCOMPARE(shown.log.lineCount(), 201);
-    QTRY_COMPARE(shown.selectedRow(), 200);
+    QCOMPARE(shown.selectedRow(), 200);
     EventLogView *list = shown.list();
+    // The view follows once control returns to the event loop.
+    QTRY_VERIFY2(list->visualRect(list->model()->index(200, 0)).bottom() < list->viewport()->height(),
+                 "the newest line is scrolled into view");
     const QRect last = list->visualRect(list->model()->index(200, 0));
     QVERIFY(last.top() >= 0);
-    QVERIFY2(last.bottom() < list->viewport()->height(), "the newest line is scrolled into view");
     QCOMPARE(list->indexAt(QPoint(5, last.center().y())).row(), 200);
 }
 
@@ -607,6 +614,131 @@ void tst_pucEventList::fullLogDropsOldestAndKeepsNumbering()
     QCOMPARE(shown.log.lineText(EventLogModel::MaxLines - 1), QStringLiteral("%1\tClick()").arg(total + 5));
     QTRY_COMPARE(shown.selectedRow(), EventLogModel::MaxLines - 1);
     QTRY_COMPARE(shown.rowsOnScreen(), shown.rowsPaintedAfresh());
+}
+
+/// Adds a line to a log whenever the watched widget loses the focus, as a
+/// window logs its button's LostFocus.
+class LostFocusLogger : public QObject
+{
+public:
+    explicit LostFocusLogger(pucEventList &log)
+        : m_log(log)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            m_log.Add("LostFocus");
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    pucEventList &m_log;
+};
+
+void tst_pucEventList::userClickThatAddsALineSelectsTheLineClicked()
+{
+    QWidget host;
+    host.resize(460, 160);
+    auto *editor = new QLineEdit(&host);
+    editor->setGeometry(0, 0, 100, 20);
+    auto *log = new pucEventList(&host);
+    log->InitProperties();
+    log->setGeometry(0, 30, 445, 109);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    for (int i = 0; i < 20; ++i)
+        log->Add("Click");
+    auto *list = log->findChild<EventLogView *>();
+    QTRY_VERIFY(list->visualRect(list->model()->index(19, 0)).bottom() < list->viewport()->height());
+
+    LostFocusLogger logger(*log);
+    editor->installEventFilter(&logger);
+    editor->setFocus();
+    QTRY_VERIFY(editor->hasFocus());
+
+    // The user clicks the second line in view; taking the focus from the
+    // text box adds a line first.
+    const QPoint second(10, list->rowHeight() + 2);
+    const QString pointedAt = list->indexAt(second).data().toString();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+    QCOMPARE(log->lineCount(), 21);
+    QCOMPARE(log->lineText(20), QStringLiteral("21\tLostFocus()"));
+    // Later turns of the event loop leave the user's choice alone.
+    QTest::qWait(50);
+    const QModelIndexList selected = list->selectionModel()->selectedRows();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().data().toString(), pointedAt);
+    QCOMPARE(list->currentIndex(), selected.first());
+    editor->removeEventFilter(&logger);
+}
+
+void tst_pucEventList::accessibleAsAListOfItsLines()
+{
+    ShownLog shown;
+    for (int i = 0; i < 2000; ++i)
+        shown.log.Add("MouseMove", qint16(1), qint16(0), float(i), 2.5f);
+    EventLogView *list = shown.list();
+    QTRY_COMPARE(shown.selectedRow(), 1999);
+
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::List);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Events:"));
+    QCOMPARE(iface->childCount(), 2000);
+
+    QAccessibleInterface *first = iface->child(0);
+    QVERIFY(first);
+    QCOMPARE(first->role(), QAccessible::ListItem);
+    QCOMPARE(first->text(QAccessible::Name), shown.log.lineText(0));
+    QCOMPARE(first->parent(), iface);
+    QCOMPARE(iface->indexOfChild(first), 0);
+    QVERIFY(!first->state().selected);
+    QTRY_VERIFY(first->state().offscreen); // scrolled out of view
+
+    QAccessibleInterface *last = iface->child(1999);
+    QCOMPARE(last->text(QAccessible::Name), QStringLiteral("2000\tMouseMove(1, 0, 1999, 2.5)"));
+    QVERIFY(last->state().selected);
+    QVERIFY(!last->state().offscreen);
+    QCOMPARE(iface->childAt(last->rect().center().x(), last->rect().center().y()), last);
+    QVERIFY(!iface->child(2000));
+
+    // The selection the user moves is what the lines report.
+    list->selectionModel()->setCurrentIndex(list->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    QVERIFY(first->state().selected);
+    QVERIFY(!last->state().selected);
+}
+
+namespace {
+int s_accessibleUpdates = 0;
+void countUpdate(QAccessibleEvent *)
+{
+    ++s_accessibleUpdates;
+}
+} // namespace
+
+void tst_pucEventList::accessibleSideCostsNothingWhileNobodyListens()
+{
+    // No screen reader is connected in this test: lines and selections
+    // announce nothing, and the list's interface reads the lines live when
+    // a client does ask.
+    QVERIFY(!QAccessible::isActive());
+    ShownLog shown;
+    QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(countUpdate);
+    s_accessibleUpdates = 0;
+    for (int i = 0; i < 100; ++i)
+        shown.log.Add("Click");
+    shown.log.Clear();
+    shown.log.Add("Click");
+    QCoreApplication::processEvents();
+    QAccessible::installUpdateHandler(previous);
+    QCOMPARE(s_accessibleUpdates, 0);
+
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(shown.list());
+    QCOMPARE(iface->childCount(), 1);
+    QCOMPARE(iface->child(0)->text(QAccessible::Name), QStringLiteral("101\tClick()"));
 }
 
 QTEST_MAIN(tst_pucEventList)
