@@ -6,6 +6,7 @@
 #include "Quillon.h"
 #include "SharedFont.h"
 #include "WindowConventions.h"
+#include "frmDropDown.h"
 #include "frmEffects.h"
 #include "frmGeneral.h"
 #include "pucLogoPane.h"
@@ -175,6 +176,11 @@ void frmMenu::openDemonstration(int index)
     }
     case 4: {
         frmEffects window(this);
+        window.exec();
+        break;
+    }
+    case 7: {
+        frmDropDown window(this);
         window.exec();
         break;
     }
