@@ -13,8 +13,17 @@ namespace PictureDecoding {
 
 /// Largest width or height, in pixels.
 constexpr qint64 MaxDimension = 16384;
-/// Largest decoded image, in bytes at four bytes a pixel.
-constexpr qint64 MaxImageBytes = qint64(256) << 20;
+/// Most pixels in one picture: 2048 × 2048 worth. A button keeps the
+/// picture, a masked copy and a made disabled copy of it (with two
+/// working layers while that is made), so one picture of this size costs
+/// a button about 90 MB at worst.
+constexpr qint64 MaxPixels = qint64(2048) * 2048;
+/// Largest decoded image, in bytes at four bytes a pixel (16 MB).
+constexpr qint64 MaxImageBytes = MaxPixels * 4;
+/// Working memory a decoder may hold besides the image it makes: a
+/// progressive JPEG keeps every coefficient of the picture until its
+/// last scan.
+constexpr qint64 MaxDecoderBytes = qint64(64) << 20;
 /// Largest picture file.
 constexpr qint64 MaxFileBytes = qint64(256) << 20;
 
@@ -36,7 +45,7 @@ struct Failure
 constexpr bool fitsLimits(qint64 width, qint64 height)
 {
     return width > 0 && height > 0 && width <= MaxDimension && height <= MaxDimension
-           && width * height * 4 <= MaxImageBytes;
+           && width * height <= MaxPixels;
 }
 
 /// Throws TooLarge (or Damaged for a size that is not positive) unless the

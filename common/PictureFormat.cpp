@@ -67,8 +67,13 @@ bool gifIsComplete(QByteArrayView data)
             const int imageFlags = in.u8();
             if (imageFlags & 0x80)
                 in.skip(3 * (2 << (imageFlags & 7)));
-            in.u8();
-            return skipSubBlocks(in);
+            // Decoders accept code sizes that no encoder writes and make
+            // a picture of nothing from them.
+            const int codeSize = in.u8();
+            if (codeSize < 2 || codeSize > 8)
+                return false;
+            const qsizetype dataStart = in.position();
+            return skipSubBlocks(in) && in.position() > dataStart + 1;
         }
         default: // the trailer before any image, or garbage
             return false;
@@ -77,11 +82,55 @@ bool gifIsComplete(QByteArrayView data)
     return false;
 }
 
-bool jpegIsComplete(QByteArrayView data)
+namespace {
+
+bool isRestart(quint8 marker)
 {
+    return marker >= 0xD0 && marker <= 0xD7;
+}
+
+/// Frame header: precision, height, width, then per component its
+/// number, sampling factors and table.
+void readFrame(QByteArrayView segment, JpegLayout &layout)
+{
+    ByteReader in(segment);
+    in.u8(); // precision
+    const int height = in.u16BigEndian();
+    const int width = in.u16BigEndian();
+    const int count = in.u8();
+    QList<QPair<int, int>> sampling;
+    int hMax = 1;
+    int vMax = 1;
+    for (int i = 0; i < count && in.ok(); ++i) {
+        in.u8();
+        const int factors = in.u8();
+        in.u8();
+        const int h = qMax(1, factors >> 4);
+        const int v = qMax(1, factors & 0x0F);
+        sampling.append({h, v});
+        hMax = qMax(hMax, h);
+        vMax = qMax(vMax, v);
+    }
+    if (!in.ok())
+        return;
+    layout.size = QSize(width, height);
+    // Each component covers the image at its own sampling, in whole
+    // blocks, padded to whole units of the largest sampling.
+    const qint64 unitsWide = (qint64(width) + 8 * hMax - 1) / (8 * hMax);
+    const qint64 unitsHigh = (qint64(height) + 8 * vMax - 1) / (8 * vMax);
+    layout.blocks = 0;
+    for (const auto &[h, v] : std::as_const(sampling))
+        layout.blocks += unitsWide * h * unitsHigh * v;
+}
+
+} // namespace
+
+JpegLayout jpegLayout(QByteArrayView data)
+{
+    JpegLayout layout;
     const auto byte = [&](qsizetype i) { return quint8(data[i]); };
     if (data.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8)
-        return false;
+        return layout;
     qsizetype pos = 2;
     while (pos < data.size()) {
         // Find the next marker; decoders skip stray bytes between segments.
@@ -90,33 +139,49 @@ bool jpegIsComplete(QByteArrayView data)
         while (pos < data.size() && byte(pos) == 0xFF)
             ++pos;
         if (pos >= data.size())
-            return false;
+            return layout;
         const quint8 marker = byte(pos++);
-        if (marker == 0xD9)
-            return true;
-        if (marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7))
+        if (marker == 0xD9) {
+            layout.complete = true;
+            return layout;
+        }
+        if (marker == 0x01 || marker == 0xD8 || isRestart(marker))
             continue;
         if (pos + 2 > data.size())
-            return false;
+            return layout;
         const qsizetype length = byte(pos) << 8 | byte(pos + 1);
-        if (length < 2)
-            return false;
+        if (length < 2 || pos + length > data.size())
+            return layout;
+        const QByteArrayView segment = data.sliced(pos + 2, length - 2);
         pos += length;
-        if (pos > data.size())
-            return false;
+        // Start of frame: every kind but the table and restart markers
+        // that share the range.
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            layout.progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+            layout.arithmetic = marker >= 0xC9;
+            readFrame(segment, layout);
+        }
         if (marker == 0xDA) {
+            ++layout.scans;
             // Entropy-coded data: runs until a marker other than a stuffed
             // zero or a restart.
+            const qsizetype dataStart = pos;
             while (pos + 1 < data.size()) {
-                if (byte(pos) == 0xFF && byte(pos + 1) != 0 && !(byte(pos + 1) >= 0xD0 && byte(pos + 1) <= 0xD7))
+                if (byte(pos) == 0xFF && byte(pos + 1) != 0 && !isRestart(byte(pos + 1)))
                     break;
                 ++pos;
             }
             if (pos + 1 >= data.size())
-                return false;
+                return layout;
+            layout.entropyBytes += pos - dataStart;
         }
     }
-    return false;
+    return layout;
+}
+
+bool jpegIsComplete(QByteArrayView data)
+{
+    return jpegLayout(data).complete;
 }
 
 } // namespace PictureFormat

@@ -19,8 +19,25 @@ Format detect(QByteArrayView data);
 /// that large.
 QSize gifScreenSize(QByteArrayView data);
 
-/// True when the GIF holds at least one image with all of its data.
+/// True when the GIF holds at least one image with all of its data: a
+/// valid code size (2 to 8 bits) and at least one byte of image data.
 bool gifIsComplete(QByteArrayView data);
+
+/// What a walk over a JPEG stream's markers finds out before anything is
+/// decoded.
+struct JpegLayout
+{
+    bool complete = false;    ///< runs from its start marker to its end marker
+    QSize size;               ///< from the frame header; invalid without one
+    bool progressive = false; ///< the decoder keeps every coefficient until the end
+    bool arithmetic = false;  ///< arithmetic rather than Huffman coding
+    int scans = 0;
+    qint64 blocks = 0;        ///< 8 × 8 blocks of all components together
+    qint64 entropyBytes = 0;  ///< coded image data in all scans
+};
+
+/// Walks the markers of a JPEG stream.
+JpegLayout jpegLayout(QByteArrayView data);
 
 /// True when the JPEG stream runs from its start marker to its end marker.
 bool jpegIsComplete(QByteArrayView data);

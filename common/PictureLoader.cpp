@@ -22,6 +22,9 @@ using PictureFormat::Format;
 
 namespace {
 
+/// Scans of one JPEG picture: a progressive encoder writes about ten.
+constexpr int MaxJpegScans = 100;
+
 QString quoted(const QString &name)
 {
     return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(name));
@@ -40,12 +43,12 @@ RuntimeError failureError(const Failure &failure, const QString &name)
         if (failure.size.isValid()) {
             return RuntimeError(RuntimeError::OutOfMemory,
                                 QStringLiteral("The picture in %1 is too large (%2 × %3 pixels); pictures of up to "
-                                               "%4 × %4 pixels and %5 MB can be loaded.")
+                                               "%4 million pixels, and %5 pixels a side, can be loaded.")
                                     .arg(quoted(name))
                                     .arg(failure.size.width())
                                     .arg(failure.size.height())
-                                    .arg(PictureDecoding::MaxDimension)
-                                    .arg(PictureDecoding::MaxImageBytes >> 20));
+                                    .arg(PictureDecoding::MaxPixels / (1 << 20))
+                                    .arg(PictureDecoding::MaxDimension));
         }
         return RuntimeError(RuntimeError::OutOfMemory,
                             QStringLiteral("The picture in %1 is too large or too complex to load.").arg(quoted(name)));
@@ -76,6 +79,28 @@ int bestIconImage(QImageReader &reader)
         }
     }
     return best;
+}
+
+/// Refuses a JPEG stream whose decoding would take too long, hold too
+/// much memory besides the image, or make a picture of missing data.
+void checkJpeg(const PictureFormat::JpegLayout &layout)
+{
+    using namespace PictureDecoding;
+    if (!layout.complete || !layout.size.isValid() || layout.scans == 0)
+        throw Failure{Problem::Damaged};
+    checkDimensions(layout.size.width(), layout.size.height());
+    // A progressive decoder keeps two bytes for each of a block's 64
+    // coefficients, for every block, and goes over all of them again in
+    // each scan.
+    if (layout.progressive && layout.blocks * 128 > MaxDecoderBytes)
+        throw Failure{Problem::TooLarge, layout.size};
+    if (layout.scans > MaxJpegScans)
+        throw Failure{Problem::TooLarge};
+    // Huffman coding spends at least one bit on every block: the first
+    // code of its DC value. Less data than that means the picture is
+    // missing, and the decoder would paint the rest grey.
+    if (!layout.arithmetic && layout.entropyBytes * 8 < layout.blocks)
+        throw Failure{Problem::Damaged};
 }
 
 QImage readWithQt(const QByteArray &bytes, const char *format)
@@ -122,8 +147,7 @@ Picture decode(const QByteArray &bytes)
             PictureDecoding::checkDimensions(qMax(1, screen.width()), qMax(1, screen.height()));
         return Picture::fromImage(readWithQt(bytes, "gif"), Picture::Kind::Gif);
     case Format::Jpeg:
-        if (!PictureFormat::jpegIsComplete(bytes))
-            throw Failure{Problem::Damaged};
+        checkJpeg(PictureFormat::jpegLayout(bytes));
         return Picture::fromImage(readWithQt(bytes, "jpeg"), Picture::Kind::Jpeg);
     case Format::Metafile:
         return WmfReader::read(bytes);

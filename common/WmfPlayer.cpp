@@ -161,11 +161,13 @@ QPainter::CompositionMode compositionFor(quint32 rop)
 
 } // namespace
 
-WmfPlayer::WmfPlayer(QPainter &painter, const QRectF &frame, double unitsPerInch, int objectCount, bool framed)
+WmfPlayer::WmfPlayer(QPainter &painter, const QRectF &frame, double unitsPerInch, int objectCount, bool framed,
+                     double pixelsPerUnit)
     : m_painter(painter)
     , m_frame(frame)
     , m_unitsPerInch(unitsPerInch)
     , m_framed(framed)
+    , m_pixelsPerUnit(pixelsPerUnit)
     , m_objects(size_t(qBound(0, objectCount, 0xFFFF)))
 {
     m_state.windowOrg = m_state.viewportOrg = frame.topLeft();
@@ -180,6 +182,7 @@ WmfPlayer::Result WmfPlayer::play(QByteArrayView records)
     while (in.remaining() > 0) {
         if (++result.records > MaxRecords)
             throw Failure{Problem::TooLarge};
+        spend(1);
         const qint64 words = in.u32();
         const quint16 function = in.u16();
         if (!in.ok() || words < 3 || !in.has(words * 2 - 6))
@@ -245,8 +248,12 @@ void WmfPlayer::sync()
             m_painter.setWorldTransform(QTransform());
             m_painter.setClipRect(m_frame);
             if (m_state.clipped) {
-                for (const QPainterPath &step : std::as_const(m_state.clip))
+                // Each step is recorded, and played back, in full every
+                // time the clip changes.
+                for (const QPainterPath &step : std::as_const(m_state.clip)) {
+                    spend(edgeWork(step, m_pixelsPerUnit));
                     m_painter.setClipPath(step, Qt::IntersectClip);
+                }
             }
         }
     }
@@ -268,12 +275,67 @@ void WmfPlayer::prepare(bool fill)
 
 void WmfPlayer::drawPath(const QPainterPath &path, bool fill)
 {
+    spendPath(path, true);
     prepare(fill);
     m_painter.drawPath(path);
 }
 
+void WmfPlayer::spend(qint64 units)
+{
+    m_cost += units;
+    if (m_cost > MaxDrawingCost)
+        throw Failure{Problem::Damaged};
+}
+
+qint64 WmfPlayer::edgeWork(const QPainterPath &path, double pixelsPerUnitY) const
+{
+    // Filling a path visits each of its edges once on every row of pixels
+    // it crosses: a zigzag of a few thousand points across the picture
+    // takes the rasteriser seconds.
+    double rows = 0;
+    for (int i = 1; i < path.elementCount(); ++i)
+        rows += qAbs(path.elementAt(i).y - path.elementAt(i - 1).y);
+    return path.elementCount() + qint64(qMin(rows * pixelsPerUnitY, 1e15));
+}
+
+qint64 WmfPlayer::edgeWork(const QPolygonF &points, double pixelsPerUnitY) const
+{
+    double rows = 0;
+    for (qsizetype i = 1; i < points.size(); ++i)
+        rows += qAbs(points.at(i).y() - points.at(i - 1).y());
+    return points.size() + qint64(qMin(rows * pixelsPerUnitY, 1e15));
+}
+
+double WmfPlayer::logicalRowsPerPixel() const
+{
+    return qAbs(transform().m22()) * m_pixelsPerUnit;
+}
+
+void WmfPlayer::spendPath(const QPainterPath &logicalPath, bool withPen)
+{
+    spend(edgeWork(logicalPath, logicalRowsPerPixel()));
+    spendArea(logicalPath.controlPointRect(), withPen);
+}
+
+void WmfPlayer::spendArea(const QRectF &logicalArea, bool withPen)
+{
+    if (m_pixelsPerUnit <= 0)
+        return;
+    QRectF area = logicalArea.normalized();
+    if (withPen && m_state.pen.style() != Qt::NoPen && !m_state.pen.isCosmetic()) {
+        const qreal half = m_state.pen.widthF() / 2;
+        area.adjust(-half, -half, half, half);
+    }
+    QRectF device = transform().mapRect(area).adjusted(-1, -1, 1, 1);
+    if (m_framed)
+        device &= m_frame;
+    const double pixels = device.width() * device.height() * m_pixelsPerUnit * m_pixelsPerUnit;
+    spend(qint64(qMin(pixels, 1e15) / 256));
+}
+
 void WmfPlayer::intersectClip(const QPainterPath &deviceArea)
 {
+    spend(edgeWork(deviceArea, m_pixelsPerUnit));
     if (!m_state.clipped) {
         m_state.clipped = true;
         m_state.clip.clear();
@@ -456,13 +518,27 @@ QPainterPath WmfPlayer::readRegion(ByteReader &in)
 void WmfPlayer::createObject(Object object)
 {
     // The lowest free slot, as the platform's playback assigns them; with
-    // none free the object is dropped, and so are later uses of it.
-    for (Object &slot : m_objects) {
-        if (std::holds_alternative<std::monostate>(slot)) {
-            slot = std::move(object);
-            return;
-        }
+    // none free the object is dropped, and so are later uses of it. Slots
+    // from m_nextUnused on have never been used; the ones freed below it
+    // are kept in order, so that finding the lowest takes no search.
+    size_t slot = m_nextUnused;
+    if (!m_freeSlots.empty()) {
+        slot = size_t(*m_freeSlots.begin());
+        m_freeSlots.erase(m_freeSlots.begin());
+    } else if (m_nextUnused < m_objects.size()) {
+        ++m_nextUnused;
+    } else {
+        return;
     }
+    m_objects[slot] = std::move(object);
+}
+
+void WmfPlayer::deleteObject(int index)
+{
+    if (index < 0 || size_t(index) >= m_nextUnused || std::holds_alternative<std::monostate>(m_objects[size_t(index)]))
+        return;
+    m_objects[size_t(index)] = std::monostate{};
+    m_freeSlots.insert(index);
 }
 
 void WmfPlayer::selectObject(int index)
@@ -477,6 +553,7 @@ void WmfPlayer::selectObject(int index)
     } else if (const auto *font = std::get_if<Font>(&object)) {
         m_state.font = *font;
     } else if (const auto *region = std::get_if<Region>(&object)) {
+        spend(region->path.elementCount());
         m_state.clipped = true;
         m_state.clip = {transform().map(region->path)};
         m_clipDirty = true;
@@ -490,6 +567,8 @@ void WmfPlayer::textOut(QPointF at, QByteArrayView bytes, const QList<qreal> &ad
                         const QRectF *rect)
 {
     const QString text = decodeText(bytes);
+    if (rect && (options & EtoOpaque))
+        spendArea(*rect, false);
     prepare(false);
     m_painter.save();
     if (rect && (options & EtoOpaque))
@@ -514,6 +593,13 @@ void WmfPlayer::textOut(QPointF at, QByteArrayView bytes, const QList<qreal> &ad
     const int vertical = m_state.textAlign & TaBaseline;
     const qreal x = horizontal == TaCenter ? -width / 2 : horizontal == TaRight ? -width : 0;
     const qreal y = vertical == TaBaseline ? 0 : vertical == TaBottom ? -metrics.descent() : metrics.ascent();
+    spendArea(QRectF(origin + QPointF(x, y - metrics.ascent()), QSizeF(qAbs(width), metrics.height())), false);
+    // Spaced text is recorded one character at a time, with its font; and
+    // large characters are painted as paths, at a cost that grows with
+    // their area.
+    const double glyphPixels = metrics.height() * qAbs(transform().m22()) * m_pixelsPerUnit;
+    const qint64 perCharacter = (advances.isEmpty() ? 4 : 32) + qint64(qMin(glyphPixels * glyphPixels, 1e9) / 256);
+    spend(8 + text.size() * perCharacter);
 
     // Text stands upright on the device whichever way the mapping turns
     // the axes, and turns by its escapement.
@@ -554,6 +640,8 @@ QImage WmfPlayer::decodeBitmap(QByteArrayView dib)
     const qint64 bytes = qint64(size.width()) * size.height() * 4;
     if (m_bitmapBytes + bytes > MaxBitmapBytes)
         throw Failure{Problem::TooLarge};
+    // Decoding, recording and painting go over every pixel at least once.
+    spend(bytes / 64);
     try {
         QImage image = DibDecoder::decodePacked(dib);
         m_bitmapBytes += image.sizeInBytes();
@@ -566,6 +654,7 @@ QImage WmfPlayer::decodeBitmap(QByteArrayView dib)
 
 void WmfPlayer::patternBlit(quint32 rop, const QRectF &target)
 {
+    spendArea(target, false);
     prepare(true);
     switch (rop) {
     case PatCopy:
@@ -612,6 +701,7 @@ void WmfPlayer::blit(quint32 rop, const QRectF &target, QByteArrayView dib, QRec
         image = image.copy(source.toAlignedRect()).mirrored(mirrorX, mirrorY);
         source = QRectF(image.rect());
     }
+    spendArea(target, false);
     prepare(false);
     m_painter.setCompositionMode(compositionFor(rop));
     m_painter.drawImage(target.normalized(), image, source);
@@ -774,8 +864,8 @@ void WmfPlayer::record(quint16 function, ByteReader &in)
     }
     case DeleteObject: {
         const int index = in.u16();
-        if (in.ok() && size_t(index) < m_objects.size())
-            m_objects[size_t(index)] = std::monostate{};
+        if (in.ok())
+            deleteObject(index);
         return;
     }
 
@@ -804,6 +894,7 @@ void WmfPlayer::record(quint16 function, ByteReader &in)
             return;
         const Object *object = size_t(index) < m_objects.size() ? &m_objects[size_t(index)] : nullptr;
         if (const auto *region = object ? std::get_if<Region>(object) : nullptr) {
+            spend(region->path.elementCount());
             s.clipped = true;
             s.clip = {transform().map(region->path)};
         } else {
@@ -819,8 +910,10 @@ void WmfPlayer::record(quint16 function, ByteReader &in)
         if (!in.ok() || !s.clipped)
             return;
         const QTransform t = transform();
-        for (QPainterPath &step : s.clip)
+        for (QPainterPath &step : s.clip) {
+            spend(step.elementCount());
             step.translate(x * t.m11(), y * t.m22());
+        }
         m_clipDirty = true;
         return;
     }
@@ -834,6 +927,7 @@ void WmfPlayer::record(quint16 function, ByteReader &in)
             return;
         const QPointF p(x, y);
         if (function == LineTo) {
+            spendArea(QRectF(s.position, p), true);
             prepare(false);
             m_painter.drawLine(s.position, p);
         }
@@ -862,6 +956,8 @@ void WmfPlayer::record(quint16 function, ByteReader &in)
             const qint16 y = in.i16();
             points.append(QPointF(x, y));
         }
+        spend(edgeWork(points, logicalRowsPerPixel()));
+        spendArea(points.boundingRect(), true);
         if (function == Polyline) {
             prepare(false);
             m_painter.drawPolyline(points);
@@ -906,6 +1002,7 @@ void WmfPlayer::record(quint16 function, ByteReader &in)
         const QRectF bounds = readBox(in);
         if (!in.ok())
             return;
+        spendArea(bounds, true);
         prepare(true);
         if (function == Rectangle)
             m_painter.drawRect(bounds);
@@ -919,6 +1016,7 @@ void WmfPlayer::record(quint16 function, ByteReader &in)
         const QRectF bounds = readBox(in);
         if (!in.ok())
             return;
+        spendArea(bounds, true);
         prepare(true);
         m_painter.drawRoundedRect(bounds, qAbs(cornerWidth) / 2.0, qAbs(cornerHeight) / 2.0,
                                   Qt::AbsoluteSize);
@@ -975,6 +1073,7 @@ void WmfPlayer::record(quint16 function, ByteReader &in)
             if (const auto *chosen = std::get_if<QBrush>(&m_objects[size_t(brushIndex)]))
                 brush = *chosen;
         }
+        spendPath(region->path, false);
         prepare(false);
         if (function == FrameRegion)
             m_painter.strokePath(region->path, QPen(brush, 0));
@@ -1023,6 +1122,7 @@ void WmfPlayer::record(quint16 function, ByteReader &in)
         if (length == 0) {
             // No text: only the opaque rectangle, if any.
             if (hasRect && (options & EtoOpaque)) {
+                spendArea(clip, false);
                 prepare(false);
                 m_painter.fillRect(clip, s.backgroundColor);
             }

@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <set>
 #include <variant>
 #include <vector>
 
@@ -28,9 +29,14 @@ class QPainter;
 /// Every parameter is read through a bounds-checked reader, nothing is
 /// recursive, and the work is bounded: the number of records, saved
 /// states, clipping steps, region rectangles and the bitmap memory of one
-/// metafile all have limits. A record whose size runs past the data is
-/// damage; exceeding a limit is "too large" (both thrown as
-/// PictureDecoding::Failure).
+/// metafile all have limits, and so has the drawing work. Each record is
+/// charged for what it costs to record and later to paint: the points of
+/// its shapes, the clip paths it makes the painter set again, its
+/// characters, the bitmap pixels it decodes and the picture pixels it
+/// covers. A metafile that spends more than MaxDrawingCost is damaged
+/// (no real drawing comes near it); a record whose size runs past the
+/// data is damage too, and a bitmap beyond the memory limit is "too
+/// large" (all thrown as PictureDecoding::Failure).
 ///
 /// The painter receives coordinates in the metafile's device space, in
 /// which `frame` is the picture's extent; drawing is clipped to the frame
@@ -42,7 +48,11 @@ public:
     static constexpr int MaxSavedStates = 1024;
     static constexpr int MaxClipSteps = 64;
     static constexpr int MaxRegionRects = 4096;
-    static constexpr qint64 MaxBitmapBytes = qint64(64) << 20;
+    static constexpr qint64 MaxBitmapBytes = qint64(16) << 20;
+    /// Drawing work one metafile may take, in units of about one path
+    /// element recorded and played back; 256 picture pixels painted cost
+    /// one unit.
+    static constexpr qint64 MaxDrawingCost = 1'000'000;
 
     struct Result
     {
@@ -52,7 +62,11 @@ public:
 
     /// `unitsPerInch` is the resolution of the device space (the placeable
     /// header's, or 96). `objectCount` is the size of the object table.
-    WmfPlayer(QPainter &painter, const QRectF &frame, double unitsPerInch, int objectCount, bool framed = true);
+    /// `pixelsPerUnit` is the scale at which the picture is painted, from
+    /// device units to pixels (0 when it is not painted, as when only
+    /// finding out what a metafile covers).
+    WmfPlayer(QPainter &painter, const QRectF &frame, double unitsPerInch, int objectCount, bool framed = true,
+              double pixelsPerUnit = 0);
 
     /// Plays the records that follow the metafile header.
     Result play(QByteArrayView records);
@@ -90,7 +104,14 @@ private:
     };
 
     void record(quint16 function, ByteReader &in);
+    void spend(qint64 units);
+    qint64 edgeWork(const QPainterPath &path, double pixelsPerUnitY) const;
+    qint64 edgeWork(const QPolygonF &points, double pixelsPerUnitY) const;
+    double logicalRowsPerPixel() const;
+    void spendPath(const QPainterPath &logicalPath, bool withPen);
+    void spendArea(const QRectF &logicalArea, bool withPen);
     void createObject(Object object);
+    void deleteObject(int index);
     void selectObject(int index);
 
     QTransform transform() const;
@@ -120,7 +141,11 @@ private:
     QRectF m_frame;
     double m_unitsPerInch;
     bool m_framed;
+    double m_pixelsPerUnit;
     std::vector<Object> m_objects;
+    std::set<int> m_freeSlots; ///< freed slots below m_nextUnused, in order
+    size_t m_nextUnused = 0;   ///< slots from here on have never held an object
+    qint64 m_cost = 0;
     State m_state;
     QList<State> m_saved;
     int m_unsavedDepth = 0;

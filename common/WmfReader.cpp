@@ -121,17 +121,8 @@ Picture WmfReader::read(QByteArrayView data)
             throw Failure{Problem::NotAPicture};
     }
 
-    QPicture recording;
-    WmfPlayer::Result result;
-    {
-        QPainter painter(&recording);
-        result = WmfPlayer(painter, frame, unitsPerInch, objectCount).play(records);
-    }
-    // A metafile cut short before its end record, and shorter than its
-    // header says it is, is incomplete.
-    if (!result.sawEnd && headerAt + declaredBytes > data.size())
-        throw Failure{Problem::Damaged};
-
+    // The size it is shown at is known from the frame; a picture too large
+    // to show is refused before any of it is played.
     double pixelsWide = frame.width() * Picture::ScreenDpi / unitsPerInch;
     double pixelsHigh = frame.height() * Picture::ScreenDpi / unitsPerInch;
     if (!placeable) {
@@ -145,6 +136,18 @@ Picture WmfReader::read(QByteArrayView data)
     pixelsWide = qMax(1.0, pixelsWide);
     pixelsHigh = qMax(1.0, pixelsHigh);
     PictureDecoding::checkDimensions(std::llround(pixelsWide), std::llround(pixelsHigh));
+
+    QPicture recording;
+    WmfPlayer::Result result;
+    {
+        QPainter painter(&recording);
+        const double pixelsPerUnit = qMax(pixelsWide / frame.width(), pixelsHigh / frame.height());
+        result = WmfPlayer(painter, frame, unitsPerInch, objectCount, true, pixelsPerUnit).play(records);
+    }
+    // A metafile cut short before its end record, and shorter than its
+    // header says it is, is incomplete.
+    if (!result.sawEnd && headerAt + declaredBytes > data.size())
+        throw Failure{Problem::Damaged};
 
     const QSize himetric(int(std::lround(pixelsWide * HimetricPerInch / Picture::ScreenDpi)),
                          int(std::lround(pixelsHigh * HimetricPerInch / Picture::ScreenDpi)));

@@ -5,10 +5,32 @@
 #include "FileDialogMode.h"
 #include "FileDialogRecord.h"
 
+#include <QComboBox>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 using namespace FileDialogMode;
+
+namespace {
+
+/// True when Qt's own filter parsing takes these patterns as they are; it
+/// shows an empty entry for anything else (a letter beyond ASCII, a
+/// parenthesis).
+bool qtReadsPatterns(const QStringList &patterns)
+{
+    static const QRegularExpression plain(QStringLiteral("^[a-zA-Z0-9_.,*? +#\\-\\[\\]@{}/!<>$%&=^~:]*$"));
+    return plain.match(patterns.join(u' ')).hasMatch();
+}
+
+bool hasWildcard(const QString &name)
+{
+    return name.contains(u'*') || name.contains(u'?');
+}
+
+} // namespace
 
 CommonFileDialog::CommonFileDialog(const FileDialogRecord &record, QWidget *parent)
     : QFileDialog(parent)
@@ -29,14 +51,21 @@ CommonFileDialog::CommonFileDialog(const FileDialogRecord &record, QWidget *pare
         title = record.save ? tr("Save As") : tr("Open");
     setWindowTitle(title);
 
+    // Qt is given the display names with patterns it can parse (the
+    // patterns themselves are applied in applyPatterns()).
     QStringList nameFilters;
     for (const FileDialogFilter::Pair &pair : record.filters) {
-        nameFilters.append(FileDialogFilter::nameFilter(pair));
-        m_displayNames.append(pair.displayName.simplified());
+        FileDialogFilter::Pair shown = pair;
+        if (!qtReadsPatterns(pair.patterns))
+            shown.patterns = {QStringLiteral("*")};
+        nameFilters.append(FileDialogFilter::nameFilter(shown));
+        m_patterns.append(pair.patterns);
     }
     setNameFilters(nameFilters);
+    if (QComboBox *combo = typeCombo())
+        connect(combo, &QComboBox::activated, this, &CommonFileDialog::applyPatterns);
     if (!nameFilters.isEmpty())
-        selectNameFilter(nameFilters.at(FileDialogFilter::startPosition(record.filterIndex, nameFilters.size())));
+        selectFilterAt(FileDialogFilter::startPosition(record.filterIndex, nameFilters.size()));
 
     setDefaultSuffix(record.defaultExtension);
     setDirectory(record.initialDirectory);
@@ -44,18 +73,80 @@ CommonFileDialog::CommonFileDialog(const FileDialogRecord &record, QWidget *pare
         selectFile(record.fileName);
 }
 
+QLineEdit *CommonFileDialog::nameEdit() const
+{
+    return findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+}
+
+QComboBox *CommonFileDialog::typeCombo() const
+{
+    return findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+}
+
+void CommonFileDialog::selectFilterAt(int position)
+{
+    // By position, not by text: selecting by text finds the first of two
+    // filters with the same display name.
+    QComboBox *combo = typeCombo();
+    if (!combo || position < 0 || position >= combo->count())
+        return;
+    combo->setCurrentIndex(position);
+    // As when the user picks it: Qt applies its filter, then we ours.
+    Q_EMIT combo->activated(position);
+}
+
+void CommonFileDialog::applyPatterns(int position)
+{
+    if (position < 0 || position >= m_patterns.size())
+        return;
+    if (auto *model = findChild<QFileSystemModel *>())
+        model->setNameFilters(m_patterns.at(position));
+}
+
 int CommonFileDialog::selectedFilterIndex() const
 {
-    // With the details hidden, Qt reports the filter as its display name.
-    const QString selected = selectedNameFilter();
-    qsizetype position = nameFilters().indexOf(selected);
-    if (position < 0)
-        position = m_displayNames.indexOf(selected.simplified());
-    return int(position) + 1;
+    const QComboBox *combo = typeCombo();
+    return combo ? qMax(0, combo->currentIndex()) + 1 : 1;
+}
+
+bool CommonFileDialog::namesAnEntry(const QString &name) const
+{
+    return QFileInfo::exists(directory().absoluteFilePath(name));
+}
+
+bool CommonFileDialog::handleTypedName()
+{
+    QLineEdit *edit = nameEdit();
+    if (!edit || edit->text().isEmpty())
+        return false;
+    // A name picked from the list may end with a blank; only a name that
+    // names nothing is trimmed.
+    QString name = edit->text();
+    if (!namesAnEntry(name) && name.trimmed() != name) {
+        name = name.trimmed();
+        edit->setText(name);
+    }
+    if (hasWildcard(name) && !namesAnEntry(name)) {
+        if (auto *model = findChild<QFileSystemModel *>())
+            model->setNameFilters(name.split(u';', Qt::SkipEmptyParts));
+        return true;
+    }
+    // Relative names are the dialog's folder's, not the program's current
+    // one; Qt resolves them against the latter and would take a folder's
+    // name for a new file's.
+    const QFileInfo typed(directory().absoluteFilePath(name));
+    if (!name.isEmpty() && typed.isDir()) {
+        setDirectory(typed.absoluteFilePath());
+        edit->clear();
+        return true;
+    }
+    return false;
 }
 
 void CommonFileDialog::accept()
 {
+    if (handleTypedName())
+        return;
     const QStringList files = selectedFiles();
     if (files.isEmpty())
         return QFileDialog::accept();

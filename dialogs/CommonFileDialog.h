@@ -4,6 +4,9 @@
 
 #include <QFileDialog>
 
+class QComboBox;
+class QLineEdit;
+
 struct FileDialogRecord;
 
 /// Qt's own file dialog set up from a dialog record, honouring the
@@ -11,6 +14,13 @@ struct FileDialogRecord;
 /// the folder must exist, ask before creating a file that does not exist,
 /// ask before overwriting, do not resolve links. Never the desktop's
 /// native dialog, so that it behaves the same everywhere.
+///
+/// What the user types in the name box is taken as a person means it:
+/// blanks around a name that names nothing are dropped, a folder's name
+/// opens the folder (wherever the program's current folder is), and a
+/// wildcard ("*.gif") filters the list. The filters are kept by position,
+/// so two with the same display name stay apart, and their patterns are
+/// applied here, so that any pattern works, whatever letters it holds.
 class CommonFileDialog : public QFileDialog
 {
     Q_OBJECT
@@ -24,6 +34,15 @@ public Q_SLOTS:
     void accept() override;
 
 private:
+    QLineEdit *nameEdit() const;
+    QComboBox *typeCombo() const;
+    void selectFilterAt(int position);
+    void applyPatterns(int position);
+    /// Acts on the typed name when it is not a file to choose; true when
+    /// it was (a folder or a wildcard) and the dialog stays open.
+    bool handleTypedName();
+    bool namesAnEntry(const QString &name) const;
+
     quint32 m_flags;
-    QStringList m_displayNames;
+    QList<QStringList> m_patterns;
 };

@@ -4,10 +4,10 @@
 
 #include "FileDialogFilter.h"
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <QtGlobal>
-
-class QWidget;
 
 /// Everything one call of the file dialog is given, settled from the
 /// caller's parameters, and what the dialog gives back. Plain data: it is
@@ -15,7 +15,7 @@ class QWidget;
 struct FileDialogRecord
 {
     // Given to the dialog.
-    QWidget *owner = nullptr;
+    QPointer<QWidget> owner;     ///< null again once the window is gone
     QList<FileDialogFilter::Pair> filters;
     qint32 filterIndex = 0;      ///< as the caller passed it: from 1, 0 for the first
     QString fileName;            ///< initial name in the file-name box, no directory part

@@ -109,8 +109,13 @@ QString ShowFileDialog(QWidget *owner, const QString &filter, const QString &def
     }
     lastRecord() = record;
 
-    if (!record.chosenPath.isEmpty())
+    if (!record.chosenPath.isEmpty()) {
+        // A real file's name may end with a blank: that one is returned
+        // as it is.
+        if (!record.chosenPath.contains(QChar(0)) && QFileInfo::exists(record.chosenPath))
+            return record.chosenPath;
         return cleanChosenPath(record.chosenPath);
+    }
     if (record.extendedError != 0)
         showCritical(window, unableToGetFilenamesText(record.extendedError), QStringLiteral("fileDialogErrorBox"));
     return {};

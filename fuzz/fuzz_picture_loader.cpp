@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (picture.isNull() || !PictureDecoding::fitsLimits(pixels.width(), pixels.height()))
             FuzzSupport::fail("picture outside the limits");
         FuzzSupport::renderSmall(picture);
+        FuzzSupport::showOnDisabledButton(picture);
     } catch (const RuntimeError &error) {
         if (error.number() != RuntimeError::InvalidPicture && error.number() != RuntimeError::OutOfMemory)
             FuzzSupport::fail("unexpected error number", error.description());

@@ -24,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (picture.kind() != Picture::Kind::Metafile || !PictureDecoding::fitsLimits(pixels.width(), pixels.height()))
             FuzzSupport::fail("metafile outside the limits");
         FuzzSupport::renderSmall(picture);
+        FuzzSupport::showOnDisabledButton(picture);
     } catch (const PictureDecoding::Failure &) {
     }
     return 0;

@@ -39,7 +39,7 @@ while read -r target; do
     seeds="$root/fuzz/corpus/$target"
     [ -d "$seeds" ] || seeds=""
     echo "-- $target: ${seconds}s"
-    if "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    if "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=1048576 \
             -print_final_stats=1 -artifact_prefix="$artifacts/$target-" "$work" $seeds >"$log" 2>&1; then
         grep -E "^stat::number_of_executed_units|^stat::new_units_added" "$log" | tr '\n' ' '
         echo

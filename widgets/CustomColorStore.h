@@ -4,6 +4,7 @@
 
 #include "OleColor.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <array>
@@ -21,6 +22,12 @@
 ///     1=65280
 ///
 /// The program only reads this store; nothing here ever writes to it.
+/// The file is read as plain "key=value" lines, not through QSettings:
+/// the store only ever holds numbers as text, and Qt's reader would also
+/// decode serialised values (`@Variant(...)`) of any depth from it, which
+/// a damaged or hostile file can use to exhaust the stack. Only a regular
+/// file of at most MaxFileBytes is read; anything else reads as nothing
+/// stored, so every slot is white.
 class CustomColorStore
 {
 public:
@@ -29,11 +36,21 @@ public:
 
     CustomColorStore() = delete;
 
+    /// Largest store file read.
+    static constexpr qint64 MaxFileBytes = 1 << 20;
+
     static QString applicationName();
     static QString section();
 
+    /// Where the store lives: under the user's configuration folder
+    /// (XDG_CONFIG_HOME, or ~/.config).
+    static QString filePath();
+
     /// Reads all sixteen slots afresh from the store.
     static Table read();
+
+    /// The sixteen slots that the text of a store file gives.
+    static Table parse(QByteArrayView fileText);
 
     /// The colour that one stored text stands for. A missing or empty
     /// text gives white. Otherwise the text's leading numeric value is

@@ -8,7 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -60,6 +63,15 @@ private Q_SLOTS:
     void invalidModeShowsNothing_data();
     void invalidModeShowsNothing();
     void laterCallCarriesOnlyItsOwnFlags();
+    void typedFolderOpensIt_data();
+    void typedFolderOpensIt();
+    void typedWildcardFiltersTheList();
+    void blanksAroundTypedName_data();
+    void blanksAroundTypedName();
+    void sameDisplayNameKeptApart();
+    void anyPatternShowsItsName_data();
+    void anyPatternShowsItsName();
+    void recordForgetsAGoneOwner();
     void historyStaysOutOfUserConfig();
 
 private:
@@ -371,9 +383,142 @@ void tst_modFileCommonDialogs::laterCallCarriesOnlyItsOwnFlags()
     QCOMPARE(script.boxes().size(), 0);
 }
 
+void tst_modFileCommonDialogs::typedFolderOpensIt_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("open") << 0;
+    QTest::newRow("save") << 2;
+}
+
+void tst_modFileCommonDialogs::typedFolderOpensIt()
+{
+    QFETCH(int, mode);
+    // The dialog's folder is not the program's current one.
+    QVERIFY(QDir::current().absolutePath() != QDir(m_dir.path()).absolutePath());
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("sub")));
+    const QString sub = m_dir.filePath(QStringLiteral("sub"));
+    touch(sub + QStringLiteral("/inside.bmp"));
+    QString folderAfterEnter;
+    ModalScript script(this);
+    script.fileDialog([&folderAfterEnter](QFileDialog *d) {
+        ModalScript::typeNameAndReturn(d, QStringLiteral("sub"));
+        folderAfterEnter = d->directory().absolutePath();
+        ModalScript::typeNameAndReturn(d, QStringLiteral("inside.bmp"));
+    });
+    if (mode == 2)
+        script.messageBox(QMessageBox::Yes); // saving over it asks first
+    QCOMPARE(run(mode, {}, m_dir.path()), sub + QStringLiteral("/inside.bmp"));
+    QCOMPARE(folderAfterEnter, sub);
+    QCOMPARE(script.unexpectedBoxes(), 0);
+}
+
+void tst_modFileCommonDialogs::typedWildcardFiltersTheList()
+{
+    touch(m_dir.filePath(QStringLiteral("a.gif")));
+    touch(m_dir.filePath(QStringLiteral("b.bmp")));
+    QStringList filtersAfterEnter;
+    bool stillOpen = false;
+    ModalScript script(this);
+    script.fileDialog([&](QFileDialog *d) {
+        ModalScript::typeNameAndReturn(d, QStringLiteral(" *.gif "));
+        stillOpen = d->isVisible();
+        if (auto *model = d->findChild<QFileSystemModel *>())
+            filtersAfterEnter = model->nameFilters();
+        ModalScript::cancel(d);
+    });
+    QCOMPARE(run(0, {}, m_dir.path()), QString());
+    QVERIFY(stillOpen);
+    QCOMPARE(filtersAfterEnter, QStringList{QStringLiteral("*.gif")});
+    QCOMPARE(script.boxes().size(), 0);
+}
+
+void tst_modFileCommonDialogs::blanksAroundTypedName_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("existing"); // a real file in the folder, or none
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("save: typed blanks dropped") << 3 << QString() << QStringLiteral(" new ") << QStringLiteral("new.bmp");
+    QTest::newRow("open: real name ending with a blank") << 0 << QStringLiteral("odd .bmp ")
+                                                         << QStringLiteral("odd .bmp ") << QStringLiteral("odd .bmp ");
+    QTest::newRow("open: blanks around a real name") << 0 << QStringLiteral("logo.bmp") << QStringLiteral("  logo.bmp ")
+                                                     << QStringLiteral("logo.bmp");
+}
+
+void tst_modFileCommonDialogs::blanksAroundTypedName()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, existing);
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    if (!existing.isEmpty())
+        touch(m_dir.filePath(existing));
+    ModalScript script(this);
+    script.fileDialog([typed](QFileDialog *d) { ModalScript::typeNameAndReturn(d, typed); });
+    QCOMPARE(run(mode, {}, m_dir.path()), m_dir.filePath(chosen));
+    QCOMPARE(script.boxes().size(), 0);
+}
+
+void tst_modFileCommonDialogs::sameDisplayNameKeptApart()
+{
+    touch(m_dir.filePath(QStringLiteral("a.gif")));
+    const QString filter = QStringLiteral("Pictures|*.bmp|Pictures|*.gif");
+    QStringList shownFilters;
+    ModalScript script(this);
+    script.fileDialog([&shownFilters](QFileDialog *d) {
+        if (auto *model = d->findChild<QFileSystemModel *>())
+            shownFilters = model->nameFilters();
+        ModalScript::typeNameAndReturn(d, QStringLiteral("a.gif"));
+    });
+    QCOMPARE(run(0, {}, m_dir.path(), 2, filter), m_dir.filePath(QStringLiteral("a.gif")));
+    QCOMPARE(shownFilters, QStringList{QStringLiteral("*.gif")});
+    QCOMPARE(LastDialogRecord().chosenFilterIndex, 2);
+}
+
+void tst_modFileCommonDialogs::anyPatternShowsItsName_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("letter beyond ASCII") << QStringLiteral("*.bäd");
+    QTest::newRow("parenthesis") << QStringLiteral("(*).bmp");
+    QTest::newRow("brackets") << QStringLiteral("[ab].bmp");
+}
+
+void tst_modFileCommonDialogs::anyPatternShowsItsName()
+{
+    QFETCH(QString, pattern);
+    QString shownName;
+    QStringList shownFilters;
+    ModalScript script(this);
+    script.fileDialog([&](QFileDialog *d) {
+        if (auto *combo = d->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+            shownName = combo->currentText();
+        if (auto *model = d->findChild<QFileSystemModel *>())
+            shownFilters = model->nameFilters();
+        ModalScript::cancel(d);
+    });
+    run(0, {}, m_dir.path(), 0, QStringLiteral("Odd ones|") + pattern);
+    QCOMPARE(shownName, QStringLiteral("Odd ones"));
+    QCOMPARE(shownFilters, QStringList{pattern});
+}
+
+void tst_modFileCommonDialogs::recordForgetsAGoneOwner()
+{
+    auto *owner = new QWidget;
+    ModalScript script(this);
+    script.fileDialog(&ModalScript::cancel);
+    ShowFileDialog(owner, PictureFilter, QStringLiteral("bmp"), 0, {}, {}, m_dir.path(), 0, 0);
+    QCOMPARE(LastDialogRecord().owner.data(), owner);
+    delete owner;
+    QVERIFY(LastDialogRecord().owner.isNull());
+}
+
 void tst_modFileCommonDialogs::historyStaysOutOfUserConfig()
 {
+    // main() has moved the configuration into a sandbox of this run: the
+    // file removed below is never the user's own.
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QVERIFY2(config.startsWith(qEnvironmentVariable("QUILLON_DIALOG_TEST_HOME")) && config.startsWith(u'/'),
+             qPrintable(config));
     const QString history = config + QStringLiteral("/QtProject.conf");
     QFile::remove(history);
     touch(m_dir.filePath(QStringLiteral("seen.bmp")));
@@ -389,5 +534,20 @@ void tst_modFileCommonDialogs::historyStaysOutOfUserConfig()
     QFile::remove(settings.fileName());
 }
 
-QTEST_MAIN(tst_modFileCommonDialogs)
+int main(int argc, char **argv)
+{
+    // Everything this test reads or writes as configuration lives in a
+    // folder of its own, however it is started: one test deletes Qt's
+    // settings file there.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("QUILLON_DIALOG_TEST_HOME", QFile::encodeName(home.path()));
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    QApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    tst_modFileCommonDialogs test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_modFileCommonDialogs.moc"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 Veltor. All rights reserved.
+#include "HostileFiles.h"
 #include "PictureFixtures.h"
 #include "PictureLoader.h"
 #include "RuntimeError.h"
@@ -54,6 +55,8 @@ private Q_SLOTS:
     void gifTransparency();
     void badData_data();
     void badData();
+    void hostileFiles_data();
+    void hostileFiles();
     void badFiles_data();
     void badFiles();
     void unreadableFile();
@@ -269,6 +272,72 @@ void tst_PictureLoader::badData()
     QCOMPARE(error.number(), number);
     QVERIFY2(error.description().contains(says), qPrintable(error.description()));
     QVERIFY2(error.description().contains(QStringLiteral("\"/pictures/bad.bmp\"")), qPrintable(error.description()));
+}
+
+void tst_PictureLoader::hostileFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("number"); // 0: loads
+    QTest::addColumn<QString>("says");
+
+    const QString damaged = QStringLiteral("is damaged or incomplete.");
+    const QString tooLarge = QStringLiteral("is too large (");
+    const QString tooComplex = QStringLiteral("too large or too complex");
+    const auto file = [](const char *name) { return HostileFiles::content(QString::fromLatin1(name)); };
+    const auto patched = [](QByteArray bytes, qsizetype at, const QByteArray &with) {
+        return bytes.replace(at, with.size(), with);
+    };
+
+    // Metafiles whose drawing work has no end: refused as damaged, quickly.
+    QTest::newRow("clip region drawn again 1,000 times") << file("wmf_clip_redraw_1000_800MB.wmf.gz") << 481 << damaged;
+    QTest::newRow("clip region drawn again 20,000 times") << file("wmf_clip_redraw_20000_segv.wmf.gz") << 481 << damaged;
+    QTest::newRow("per-character text, 10 MB") << file("wmf_exttextout_100rec_850MB.wmf.gz") << 481 << damaged;
+    // Creating objects past a full table is cheap and harmless.
+    QTest::newRow("200,000 objects") << file("wmf_object_flood_200k.wmf.gz") << 0 << QString();
+    QTest::newRow("a million objects") << file("wmf_object_flood_1m.wmf.gz") << 0 << QString();
+    QTest::newRow("pattern brush of 4096 × 4096") << file("wmf_pattern_brush_slow.wmf") << 7 << tooComplex;
+
+    // Small files that stand for pictures too large to keep on a button.
+    QTest::newRow("placeable metafile of 7680 × 7680") << file("wmf_placeable_inch1_7680px.wmf") << 7 << tooLarge;
+    QTest::newRow("RLE8 of 8192 × 8192") << file("rle8_8192x8192_64bytes.bmp") << 7 << tooLarge;
+    QTest::newRow("GIF screen of 16384 × 4096") << file("gif_screen_16384x4096.gif") << 7 << tooLarge;
+    QTest::newRow("progressive JPEG of 16384 × 4096") << file("jpeg_progressive_1scan_660MB.jpg") << 7 << tooLarge;
+
+    // The same files made small enough to pass the size check.
+    const QByteArray side2048 = QByteArray::fromHex("08000800");
+    const QByteArray side512 = QByteArray::fromHex("02000200");
+    QTest::newRow("progressive JPEG of 2048 × 2048 with one empty scan")
+        << patched(file("jpeg_progressive_1scan_660MB.jpg"), 76, side2048) << 481 << damaged;
+    QTest::newRow("JPEG of 2048 × 2048 with 8 bytes of data")
+        << patched(file("jpeg_no_scan_data_loads_ok.jpg"), 76, side2048) << 481 << damaged;
+    QTest::newRow("JPEG of 512 × 512 with 2,000 scans")
+        << patched(file("jpeg_progressive_2000scans_slow.jpg"), 76, side512) << 7 << tooComplex;
+
+    const QByteArray badCode = file("gif_lzw_codesize_0_loads_ok.gif");
+    QTest::newRow("GIF with code size 0") << badCode << 481 << damaged;
+    QTest::newRow("GIF with code size 1") << patched(badCode, 29, QByteArray(1, 1)) << 481 << damaged;
+    QTest::newRow("GIF with code size 12") << patched(badCode, 29, QByteArray(1, 12)) << 481 << damaged;
+    QTest::newRow("GIF with no image data") << patched(badCode, 29, QByteArray::fromHex("02003b")).left(33) << 481
+                                            << damaged;
+}
+
+void tst_PictureLoader::hostileFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, number);
+    QFETCH(QString, says);
+    QVERIFY(!bytes.isEmpty());
+    const RuntimeError error = loadError([&] {
+        const Picture picture = PictureLoader::loadData(bytes, QStringLiteral("hostile"));
+        // What a button makes of it, once loaded.
+        QVERIFY(!picture.image().isNull());
+    });
+    if (number == 0) {
+        QCOMPARE(error.number(), -1);
+        return;
+    }
+    QCOMPARE(error.number(), number);
+    QVERIFY2(error.description().contains(says), qPrintable(error.description()));
 }
 
 void tst_PictureLoader::badFiles_data()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 Veltor. All rights reserved.
 #include "CustomColorStore.h"
+#include "HostileFiles.h"
 #include "OleColor.h"
 #include "PropertyBag.h"
 #include "pucColorButton.h"
@@ -23,7 +24,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <future>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -271,6 +277,9 @@ private Q_SLOTS:
 
     void customColourText_data();
     void customColourText();
+    void hostileStoreReadsAsText();
+    void storeThatIsNoPlainFileReadsAsEmpty_data();
+    void storeThatIsNoPlainFileReadsAsEmpty();
     void chooserShowsStoredCustomColours_data();
     void chooserShowsStoredCustomColours();
 
@@ -303,7 +312,9 @@ void tst_pucColorButton::initTestCase()
 {
     QVERIFY(m_config.isValid());
     // Both the user's store and Qt's own settings resolve below here.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config.path());
+    QCOMPARE(CustomColorStore::filePath(), storeFile(m_config.path()));
 }
 
 void tst_pucColorButton::init()
@@ -470,6 +481,13 @@ void tst_pucColorButton::customColourText_data()
     QTest::newRow("beyond 32 bits gives white") << QByteArray("7=4294967296") << white;
     QTest::newRow("exponent beyond 32 bits gives white") << QByteArray("7=1E20") << white;
     QTest::newRow("beyond any number gives white") << QByteArray("7=1E999") << white;
+    QTest::newRow("quoted number") << QByteArray("7=\"255\"") << OleColor::Value(0x0000FF);
+    QTest::newRow("blanks around key and value") << QByteArray("  7 =  255  ") << OleColor::Value(0x0000FF);
+    QTest::newRow("serialised value is text without a number")
+        << QByteArray("7=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\aQPoint\\0)") << OleColor::Value(0);
+    QTest::newRow("key of another section") << QByteArray("[Other]\n7=255") << white;
+    QTest::newRow("key with a leading zero is another key") << QByteArray("07=255") << white;
+    QTest::newRow("carriage returns at line ends") << QByteArray("7=255\r") << OleColor::Value(0x0000FF);
 }
 
 void tst_pucColorButton::customColourText()
@@ -484,6 +502,58 @@ void tst_pucColorButton::customColourText()
         if (slot != 7)
             QCOMPARE(table[size_t(slot)], OleColor::White);
     }
+}
+
+void tst_pucColorButton::hostileStoreReadsAsText()
+{
+    // 30,000 nested lists in a serialised value: Qt's settings reader
+    // overflowed the stack on it.
+    const QByteArray hostile = HostileFiles::content(QStringLiteral("settings_nested_variant_segv.conf.gz"));
+    QVERIFY(hostile.size() > 700'000);
+    writeFile(storeFile(m_config.path()), hostile);
+    const CustomColorStore::Table table = CustomColorStore::read();
+    QCOMPARE(table[0], OleColor::Value(0)); // no leading number: black
+    QCOMPARE(table[1], OleColor::Value(255));
+    for (int slot = 2; slot < CustomColorStore::SlotCount; ++slot)
+        QCOMPARE(table[size_t(slot)], OleColor::White);
+}
+
+void tst_pucColorButton::storeThatIsNoPlainFileReadsAsEmpty_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << QStringLiteral("pipe");
+    QTest::newRow("folder") << QStringLiteral("folder");
+    QTest::newRow("larger than a store can be") << QStringLiteral("large");
+}
+
+void tst_pucColorButton::storeThatIsNoPlainFileReadsAsEmpty()
+{
+    QFETCH(QString, kind);
+    const QString path = storeFile(m_config.path());
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    const QByteArray native = QFile::encodeName(path);
+    if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QByteArray big = "[CustomColors]\n0=255\n";
+        big.append(QByteArray(CustomColorStore::MaxFileBytes, ';'));
+        writeFile(path, big);
+    }
+    // A read that waits for a writer would never come back: it is given
+    // ten seconds, and then a writer to let it go.
+    auto reading = std::async(std::launch::async, [] { return CustomColorStore::read(); });
+    if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        const int writer = ::open(native.constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+        reading.wait();
+        QFAIL("reading the store waited on it");
+    }
+    const CustomColorStore::Table table = reading.get();
+    for (int slot = 0; slot < CustomColorStore::SlotCount; ++slot)
+        QCOMPARE(table[size_t(slot)], OleColor::White);
 }
 
 void tst_pucColorButton::chooserShowsStoredCustomColours_data()
