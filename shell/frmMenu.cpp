@@ -6,6 +6,7 @@
 #include "Quillon.h"
 #include "SharedFont.h"
 #include "WindowConventions.h"
+#include "frmColors.h"
 #include "frmGeneral.h"
 #include "pucLogoPane.h"
 
@@ -169,6 +170,11 @@ void frmMenu::openDemonstration(int index)
     switch (index) {
     case 1: {
         frmGeneral window(this);
+        window.exec();
+        break;
+    }
+    case 2: {
+        frmColors window(this);
         window.exec();
         break;
     }
