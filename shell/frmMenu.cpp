@@ -6,6 +6,7 @@
 #include "Quillon.h"
 #include "SharedFont.h"
 #include "WindowConventions.h"
+#include "frmColors.h"
 #include "frmDropDown.h"
 #include "frmEffects.h"
 #include "frmGeneral.h"
@@ -166,24 +167,19 @@ void frmMenu::cmdDemo_Click(int index)
 
 void frmMenu::openDemonstration(int index)
 {
-    // Each demonstration window is created afresh, shown modally and
-    // destroyed when it closes.
     switch (index) {
-    case 1: {
-        frmGeneral window(this);
-        window.exec();
+    case 1:
+        runModally<frmGeneral>();
         break;
-    }
-    case 4: {
-        frmEffects window(this);
-        window.exec();
+    case 2:
+        runModally<frmColors>();
         break;
-    }
-    case 7: {
-        frmDropDown window(this);
-        window.exec();
+    case 4:
+        runModally<frmEffects>();
         break;
-    }
+    case 7:
+        runModally<frmDropDown>();
+        break;
     default:
         break;
     }

@@ -42,6 +42,14 @@ private:
     void createCommandButtons();
     QuillonCtl::Quillon *createButton(QWidget *parent, int index, const QString &caption, const QString &pictureName);
     void openDemonstration(int index);
+    /// Each demonstration window is created afresh, shown modally and
+    /// destroyed when it closes.
+    template<typename Window>
+    void runModally()
+    {
+        Window window(this);
+        window.exec();
+    }
 
     pucLogoPane *m_logoPane = nullptr;
     std::array<QLabel *, 2> m_lblHdr{};

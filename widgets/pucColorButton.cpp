@@ -38,10 +38,17 @@ OleColor::Value colorFromSaved(const QVariant &saved)
 } // namespace
 
 pucColorButton::pucColorButton(QWidget *parent)
-    : QWidget(parent)
+    : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Never drawn: the face shows the swatch. It is the button's name for
+    // assistive technology until a label gives it a better one.
+    setText(QStringLiteral("Color"));
+    // The base class moves the button down and up; the image follows.
+    connect(this, &QAbstractButton::pressed, this, &pucColorButton::Refresh);
+    connect(this, &QAbstractButton::released, this, &pucColorButton::Refresh);
+    connect(this, &QAbstractButton::clicked, this, &pucColorButton::chooseColor);
 }
 
 QSize pucColorButton::sizeHint() const
@@ -77,9 +84,16 @@ void pucColorButton::WriteProperties(PropertyBag &bag) const
 
 void pucColorButton::Refresh()
 {
+    drawImage();
+    update();
+}
+
+void pucColorButton::drawImage()
+{
     const int w = width();
     const int h = height();
-    const int s = m_pressed ? 1 : 0;
+    m_imageSunken = isDown();
+    const int s = m_imageSunken ? 1 : 0;
     const QPalette &pal = palette();
     const qreal ratio = devicePixelRatioF();
 
@@ -96,7 +110,7 @@ void pucColorButton::Refresh()
     frame.rect = QRect(0, 0, w, h);
     frame.features = QStyleOptionButton::None;
     frame.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
-    frame.state |= m_pressed ? QStyle::State_Sunken : QStyle::State_Raised;
+    frame.state |= m_imageSunken ? QStyle::State_Sunken : QStyle::State_Raised;
     style()->drawControl(QStyle::CE_PushButtonBevel, &frame, &painter, this);
 
     // The focus rectangle runs 3 pixels inside the edges, clear of the
@@ -127,7 +141,6 @@ void pucColorButton::Refresh()
     }
 
     painter.end();
-    update();
 }
 
 void pucColorButton::chooseColor()
@@ -162,20 +175,23 @@ qint64 pucColorButton::ShowColorDialog(OleColor::Value initialColor, bool readCu
 void pucColorButton::paintEvent(QPaintEvent *)
 {
     // A move to a screen of another resolution leaves the image at the
-    // old one; anything else is drawn when the state changes.
-    if (m_image.isNull() || m_image.devicePixelRatio() != devicePixelRatioF())
-        Refresh();
+    // old one, and the base class raises a button released off it without
+    // a signal; anything else is drawn when the state changes.
+    if (m_image.isNull() || m_image.devicePixelRatio() != devicePixelRatioF() || m_imageSunken != isDown())
+        drawImage();
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_image);
 }
 
-void pucColorButton::resizeEvent(QResizeEvent *)
+void pucColorButton::resizeEvent(QResizeEvent *event)
 {
+    QAbstractButton::resizeEvent(event);
     Refresh();
 }
 
 void pucColorButton::changeEvent(QEvent *event)
 {
+    QAbstractButton::changeEvent(event);
     // The face, border and system colours come from the palette and the
     // style: a new theme needs a new image.
     switch (event->type()) {
@@ -187,60 +203,74 @@ void pucColorButton::changeEvent(QEvent *event)
     default:
         break;
     }
-    QWidget::changeEvent(event);
 }
 
 void pucColorButton::focusInEvent(QFocusEvent *event)
 {
     m_hasFocus = true;
     Refresh();
-    QWidget::focusInEvent(event);
+    QAbstractButton::focusInEvent(event);
 }
 
 void pucColorButton::focusOutEvent(QFocusEvent *event)
 {
     m_hasFocus = false;
-    // A Space released elsewhere never comes back here: don't stay sunken.
-    m_pressed = false;
-    m_leftButtonDown = false;
+    QAbstractButton::focusOutEvent(event);
+    // A Space released elsewhere never comes back here, and the base class
+    // keeps a button down when a popup takes the focus: don't stay sunken.
+    if (isDown())
+        setDown(false);
     Refresh();
-    QWidget::focusOutEvent(event);
 }
 
 void pucColorButton::mousePressEvent(QMouseEvent *event)
 {
     m_hasFocus = true;
-    m_pressed = true;
-    if (event->button() == Qt::LeftButton)
-        m_leftButtonDown = true;
+    if (event->button() == Qt::LeftButton) {
+        QAbstractButton::mousePressEvent(event);
+    } else {
+        // Any button shows the pressed look; only the left one clicks.
+        setDown(true);
+        event->accept();
+    }
     Refresh();
-    event->accept();
 }
 
 void pucColorButton::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_pressed = false;
-    Refresh();
-    event->accept();
-    // A click is the left button pressed here and released here.
-    if (event->button() != Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        // A click runs the chooser from in here, and the window may close
+        // meanwhile; the base class raises the button before that.
+        QAbstractButton::mouseReleaseEvent(event);
         return;
-    const bool clicked = m_leftButtonDown && rect().contains(event->position().toPoint());
-    m_leftButtonDown = false;
-    if (clicked)
-        chooseColor();
+    }
+    if (!(event->buttons() & Qt::LeftButton))
+        setDown(false);
+    event->accept();
+    Refresh();
 }
 
 void pucColorButton::keyPressEvent(QKeyEvent *event)
 {
-    // Space with or without Shift or Ctrl; repeats only draw again.
-    if (event->key() != Qt::Key_Space) {
+    switch (event->key()) {
+    case Qt::Key_Space:
+        // With or without Shift or Ctrl; repeats only draw again.
+        if (event->isAutoRepeat() || isDown()) {
+            event->accept();
+            Refresh();
+            return;
+        }
+        QAbstractButton::keyPressEvent(event);
+        return;
+    case Qt::Key_Escape:
+        // While Space is held, Escape lets the button up without a click.
+        QAbstractButton::keyPressEvent(event);
+        return;
+    default:
+        // Arrows included: other keys do nothing here and go on to the window.
         QWidget::keyPressEvent(event);
         return;
     }
-    m_pressed = true;
-    Refresh();
-    event->accept();
 }
 
 void pucColorButton::keyReleaseEvent(QKeyEvent *event)
@@ -249,12 +279,8 @@ void pucColorButton::keyReleaseEvent(QKeyEvent *event)
         QWidget::keyReleaseEvent(event);
         return;
     }
-    event->accept();
     // Held keys repeat as release-and-press pairs on some systems; only
-    // the real release opens the chooser.
-    if (event->isAutoRepeat())
-        return;
-    m_pressed = false;
-    Refresh();
-    chooseColor();
+    // the real release of a pressed button clicks, and so opens the chooser.
+    QAbstractButton::keyReleaseEvent(event);
+    event->accept();
 }

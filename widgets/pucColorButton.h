@@ -5,9 +5,9 @@
 #include "OleColor.h"
 #include "PersistedProperties.h"
 
+#include <QAbstractButton>
 #include <QPixmap>
 #include <QString>
-#include <QWidget>
 
 /// A push button with a colour swatch on its face. Clicking it, or
 /// pressing and releasing Space while it has the focus, opens the colour
@@ -15,10 +15,16 @@
 /// (see CustomColorStore); a colour picked there becomes the button's
 /// `Color` and is announced through `Change`.
 ///
+/// It is a real button: press, release, dragging off and back on, Escape
+/// while Space is held, and a screen reader's "press" come from
+/// QAbstractButton, and assistive technology sees a push button. Its name
+/// there is "Color" until the window names it after its label. Any mouse
+/// button shows the pressed look; only the left one clicks.
+///
 /// Everything is drawn into a cached image when the button's state
 /// changes (new colour, focus, pressed, resized, new theme); ordinary
 /// repaints only copy that image.
-class pucColorButton : public QWidget, public PersistedProperties
+class pucColorButton : public QAbstractButton, public PersistedProperties
 {
     Q_OBJECT
     /// The swatch colour: an RGB value or a system-colour reference,
@@ -42,7 +48,7 @@ public:
     /// True while the button shows its focus rectangle.
     bool hasFocusFlag() const { return m_hasFocus; }
     /// True while the button is held down and drawn sunken.
-    bool isPressed() const { return m_pressed; }
+    bool isPressed() const { return isDown(); }
 
     /// Draws the button afresh into its image.
     void Refresh();
@@ -72,6 +78,8 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
+    /// Draws the image for the button's present state; no repaint.
+    void drawImage();
     /// Offers the chooser, starting from the button's colour, and takes
     /// what the user picks.
     void chooseColor();
@@ -82,7 +90,9 @@ private:
     OleColor::Value m_color = OleColor::White;
     QString m_tag;
     bool m_hasFocus = false;
-    bool m_pressed = false;
-    bool m_leftButtonDown = false;
+    /// Whether m_image shows the button sunken. The base class lets a
+    /// button come up without a signal (the left button released off it),
+    /// so a repaint checks this against isDown().
+    bool m_imageSunken = false;
     QPixmap m_image;
 };

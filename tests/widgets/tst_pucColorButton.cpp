@@ -6,6 +6,7 @@
 #include "PropertyBag.h"
 #include "pucColorButton.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QColorDialog>
 #include <QCryptographicHash>
@@ -294,6 +295,9 @@ private Q_SLOTS:
     void mouseButtons_data();
     void mouseButtons();
     void losingFocusRaisesTheButton();
+    void escapeWhileSpaceIsHeldLetsTheButtonUp();
+    void draggingOffAndBackOn();
+    void assistiveTechnologySeesANamedPushButton();
 
     void colourSetFromOutside();
     void loadingRaisesAndMarksNothing_data();
@@ -708,6 +712,9 @@ void tst_pucColorButton::otherKeysDoNothing_data()
     QTest::newRow("enter") << int(Qt::Key_Enter);
     QTest::newRow("escape") << int(Qt::Key_Escape);
     QTest::newRow("letter") << int(Qt::Key_A);
+    // Qt's buttons move the focus with arrows; this one leaves them alone.
+    QTest::newRow("right arrow") << int(Qt::Key_Right);
+    QTest::newRow("down arrow") << int(Qt::Key_Down);
 }
 
 void tst_pucColorButton::otherKeysDoNothing()
@@ -786,6 +793,83 @@ void tst_pucColorButton::losingFocusRaisesTheButton()
     host.button->setFocus();
     QTRY_VERIFY(host.button->hasFocusFlag());
     QCOMPARE(shot(host.button), raised);
+}
+
+void tst_pucColorButton::escapeWhileSpaceIsHeldLetsTheButtonUp()
+{
+    Host host;
+    QVERIFY(host.showActive());
+    host.button->setFocus();
+    QTRY_VERIFY(host.button->hasFocusFlag());
+    const QImage raised = shot(host.button);
+    ChangeRecorder changed(host.button);
+    ChooserDriver driver({{QStringLiteral("#00ff00"), false, true}}, host.button);
+
+    QTest::keyPress(host.button, Qt::Key_Space);
+    QVERIFY(host.button->isPressed());
+    QTest::keyClick(host.button, Qt::Key_Escape);
+    QVERIFY(!host.button->isPressed());
+    QCOMPARE(shot(host.button), raised);
+    QTest::keyRelease(host.button, Qt::Key_Space);
+    QTest::qWait(50);
+    QVERIFY(driver.visits.isEmpty());
+    QVERIFY(changed.values.isEmpty());
+    QCOMPARE(host.button->color(), OleColor::White);
+}
+
+void tst_pucColorButton::draggingOffAndBackOn()
+{
+    Host host;
+    QVERIFY(host.showActive());
+    host.button->setFocus();
+    QTRY_VERIFY(host.button->hasFocusFlag());
+    const QImage raised = shot(host.button);
+    ChooserDriver driver({{QStringLiteral("#00ff00"), false, true}}, host.button);
+    auto moveHeld = [&host](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, host.button->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(host.button, &move);
+    };
+
+    QTest::mousePress(host.button, Qt::LeftButton, {}, QPoint(40, 14));
+    const QImage sunken = shot(host.button);
+    QVERIFY(sunken != raised);
+    moveHeld(QPoint(200, 14));
+    QVERIFY(!host.button->isPressed());
+    QCOMPARE(shot(host.button), raised);
+    moveHeld(QPoint(41, 15));
+    QVERIFY(host.button->isPressed());
+    QCOMPARE(shot(host.button), sunken);
+    QTest::mouseRelease(host.button, Qt::LeftButton, {}, QPoint(41, 15));
+    QCOMPARE(driver.visits.size(), 1);
+    QCOMPARE(host.button->color(), OleColor::rgb(0, 255, 0));
+}
+
+void tst_pucColorButton::assistiveTechnologySeesANamedPushButton()
+{
+    Host host;
+    QVERIFY(host.showActive());
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(host.button);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::PushButton);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Color"));
+    host.button->setAccessibleName(QStringLiteral("BackColor"));
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("BackColor"));
+    // The face shows the swatch only, never the name.
+    const QImage named = shot(host.button);
+    host.button->setText(QString());
+    QCOMPARE(shot(host.button), named);
+
+    QAccessibleActionInterface *actions = face->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    ChangeRecorder changed(host.button);
+    ChooserDriver driver({{QStringLiteral("#0000ff"), false, true}}, host.button);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    // The screen reader's call returns at once; the chooser opens after it.
+    QVERIFY(driver.visits.isEmpty());
+    QTRY_COMPARE(driver.visits.size(), 1);
+    QCOMPARE(changed.values, QList<OleColor::Value>{OleColor::rgb(0, 0, 255)});
 }
 
 void tst_pucColorButton::colourSetFromOutside()
