@@ -40,6 +40,10 @@ QString QuillonAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Name: {
+        // A name the host gives wins: a button of pictures only has no
+        // caption to read out.
+        if (!button()->accessibleName().isEmpty())
+            return button()->accessibleName();
         QString name = CaptionLayout::plainText(button()->caption());
         name.replace(u'\n', u' ');
         return name.simplified();
