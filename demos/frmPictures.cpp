@@ -199,24 +199,19 @@ void frmPictures::cmdAction_Click(int Index)
         setRowPicture(Index, ::Picture());
         return;
     }
-    bool loaded = false;
-    const ::Picture picture = browseForPicture(loaded);
-    if (loaded)
-        setRowPicture(Index, picture);
+    if (const std::optional<::Picture> picture = browseForPicture())
+        setRowPicture(Index, *picture);
 }
 
-::Picture frmPictures::browseForPicture(bool &loaded)
+std::optional<::Picture> frmPictures::browseForPicture()
 {
-    loaded = false;
     const QString path = modFileCommonDialogs::ShowFileDialog(this, pictureFilter(), QStringLiteral("bmp"), 0,
                                                               QStringLiteral("Browse Picture"), QString(), QString(),
                                                               0, 0);
     if (path.isEmpty())
-        return {};
+        return std::nullopt;
     try {
-        ::Picture picture = PictureLoader::load(path);
-        loaded = true;
-        return picture;
+        return PictureLoader::load(path);
     } catch (const RuntimeError &error) {
         // The loader's words, plainly: this is a file the user picked, not
         // a fault of the program.
@@ -224,7 +219,7 @@ void frmPictures::cmdAction_Click(int Index)
         box.setObjectName(QStringLiteral("pictureErrorBox"));
         box.exec();
     }
-    return {};
+    return std::nullopt;
 }
 
 void frmPictures::setRowPicture(int Index, const ::Picture &picture)

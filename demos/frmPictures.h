@@ -6,6 +6,7 @@
 #include "Picture.h"
 
 #include <array>
+#include <optional>
 
 /// The Pictures demonstration: four rows of "Change..." and "Clear"
 /// buttons load the demonstration button's Picture, DisabledPicture,
@@ -63,9 +64,8 @@ private:
 
     /// Lets the user pick a picture file and loads it. Cancel gives no
     /// picture and no message; a file the loader rejects gives no picture
-    /// and one message with the loader's description. `loaded` says
-    /// whether a picture came back.
-    ::Picture browseForPicture(bool &loaded);
+    /// and one message with the loader's description.
+    std::optional<::Picture> browseForPicture();
     /// Assigns a picture to the property of the row that `Index` belongs to.
     void setRowPicture(int Index, const ::Picture &picture);
 
