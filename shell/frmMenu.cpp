@@ -10,6 +10,7 @@
 #include "frmDropDown.h"
 #include "frmEffects.h"
 #include "frmGeneral.h"
+#include "frmPictures.h"
 #include "pucLogoPane.h"
 
 #include <QGroupBox>
@@ -173,6 +174,9 @@ void frmMenu::openDemonstration(int index)
         break;
     case 2:
         runModally<frmColors>();
+        break;
+    case 3:
+        runModally<frmPictures>();
         break;
     case 4:
         runModally<frmEffects>();

@@ -2,6 +2,7 @@
 // Copyright (c) 2026 Veltor. All rights reserved.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -10,11 +11,14 @@
 /// and check it.
 struct Asset
 {
-    enum class Format { Png, Bmp24, Bmp8, Ico, Gif, Jpeg };
+    enum class Format { Png, Bmp24, Bmp8, Rle8, Ico, Gif, Jpeg, Metafile };
 
     /// Path inside resources/, which is also the resource path after ":/".
     QString path;
+    /// The picture; for a metafile, how it looks played at its own size.
     QImage image;
+    /// The file's bytes for a metafile, which is drawn record by record.
+    QByteArray metafile;
     Format format = Format::Png;
     /// The double-size version written beside it as name@2x, if any.
     QImage doubled;

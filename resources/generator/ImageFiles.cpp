@@ -56,7 +56,12 @@ void writeWithQt(const QString &path, const QImage &image, const char *format, i
 // 96 dots per inch, in the pixels per metre that BMP headers hold.
 constexpr quint32 PixelsPerMetre = 3780;
 
-QByteArray bitmapInfoHeader(int width, int height, int bits, quint32 imageBytes, quint32 colours)
+// The compression field of a bitmap header.
+constexpr quint32 Uncompressed = 0;
+constexpr quint32 RunLength8 = 1;
+
+QByteArray bitmapInfoHeader(int width, int height, int bits, quint32 imageBytes, quint32 colours,
+                            quint32 compression = Uncompressed)
 {
     QByteArray header;
     put32(header, 40);
@@ -64,7 +69,7 @@ QByteArray bitmapInfoHeader(int width, int height, int bits, quint32 imageBytes,
     put32(header, quint32(height));
     put16(header, 1);
     put16(header, quint16(bits));
-    put32(header, 0); // no compression
+    put32(header, compression);
     put32(header, imageBytes);
     put32(header, PixelsPerMetre);
     put32(header, PixelsPerMetre);
@@ -80,6 +85,11 @@ int paddedRowBytes(int width, int bits)
 
 } // namespace
 
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    writeBytes(path, bytes);
+}
+
 void writePng(const QString &path, const QImage &image)
 {
     writeWithQt(path, image.convertToFormat(QImage::Format_ARGB32), "png", -1);
@@ -90,33 +100,118 @@ void writeJpeg(const QString &path, const QImage &image, int quality)
     writeWithQt(path, image.convertToFormat(QImage::Format_RGB32), "jpeg", quality);
 }
 
-void writeBmp(const QString &path, const QImage &source, int bitsPerPixel)
+namespace {
+
+/// The picture as 32-bit pixels; it must be opaque, as bitmaps have no alpha.
+QImage opaquePixels(const QString &path, const QImage &source)
 {
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    if (bitsPerPixel != 24 && bitsPerPixel != 8)
-        qFatal("BMP %s: %d bits per pixel is not written here", qPrintable(path), bitsPerPixel);
     if (!image.isNull() && image.hasAlphaChannel()) {
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 if (qAlpha(image.pixel(x, y)) != 255)
                     qFatal("BMP %s: the picture is not opaque at %d, %d", qPrintable(path), x, y);
     }
+    return image;
+}
 
+/// The picture's own colours in the order they first appear, at most 256.
+QList<QRgb> paletteOf(const QString &path, const QImage &image, QHash<QRgb, int> &index)
+{
     QList<QRgb> palette;
-    QHash<QRgb, int> index;
-    if (bitsPerPixel == 8) {
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb colour = image.pixel(x, y) | 0xff000000u;
-                if (!index.contains(colour)) {
-                    index.insert(colour, int(palette.size()));
-                    palette.append(colour);
-                }
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb colour = image.pixel(x, y) | 0xff000000u;
+            if (!index.contains(colour)) {
+                index.insert(colour, int(palette.size()));
+                palette.append(colour);
             }
         }
-        if (palette.size() > 256)
-            qFatal("BMP %s: %d colours do not fit a palette of 256", qPrintable(path), int(palette.size()));
     }
+    if (palette.size() > 256)
+        qFatal("BMP %s: %d colours do not fit a palette of 256", qPrintable(path), int(palette.size()));
+    return palette;
+}
+
+QByteArray colourTableOf(const QList<QRgb> &palette)
+{
+    QByteArray table;
+    for (const QRgb colour : palette) {
+        table.append(char(qBlue(colour)));
+        table.append(char(qGreen(colour)));
+        table.append(char(qRed(colour)));
+        table.append('\0');
+    }
+    return table;
+}
+
+/// A whole BMP file: the file header, then the info header, colours and pixels.
+QByteArray bmpFile(const QByteArray &infoHeader, const QByteArray &colourTable, const QByteArray &pixels)
+{
+    const quint32 offset = 14 + quint32(infoHeader.size() + colourTable.size());
+    QByteArray file("BM");
+    put32(file, offset + quint32(pixels.size()));
+    put32(file, 0);
+    put32(file, offset);
+    return file + infoHeader + colourTable + pixels;
+}
+
+/// Length of the run of equal bytes that starts at `from`, at most 255.
+int runLength(const QByteArray &row, int from)
+{
+    int length = 1;
+    while (from + length < row.size() && length < 255 && row.at(from + length) == row.at(from))
+        ++length;
+    return length;
+}
+
+/// One row of palette indices in RLE8: runs of three or more as encoded
+/// pairs, everything between them as absolute stretches (which need at
+/// least three pixels and pad to a whole word), ended by end-of-line.
+QByteArray encodeRle8Row(const QByteArray &row)
+{
+    QByteArray out;
+    int x = 0;
+    while (x < row.size()) {
+        const int run = runLength(row, x);
+        if (run >= 3) {
+            out.append(char(run));
+            out.append(row.at(x));
+            x += run;
+            continue;
+        }
+        int end = x;
+        while (end < row.size() && end - x < 255 && runLength(row, end) < 3)
+            ++end;
+        const int literal = end - x;
+        if (literal < 3) {
+            for (int i = x; i < end; ++i) {
+                out.append(char(1));
+                out.append(row.at(i));
+            }
+        } else {
+            out.append('\0');
+            out.append(char(literal));
+            out.append(row.mid(x, literal));
+            if (literal % 2)
+                out.append('\0');
+        }
+        x = end;
+    }
+    out.append('\0');
+    out.append('\0');
+    return out;
+}
+
+} // namespace
+
+void writeBmp(const QString &path, const QImage &source, int bitsPerPixel)
+{
+    if (bitsPerPixel != 24 && bitsPerPixel != 8)
+        qFatal("BMP %s: %d bits per pixel is not written here", qPrintable(path), bitsPerPixel);
+    const QImage image = opaquePixels(path, source);
+    QHash<QRgb, int> index;
+    const QList<QRgb> palette = bitsPerPixel == 8 ? paletteOf(path, image, index) : QList<QRgb>();
 
     const int rowBytes = paddedRowBytes(image.width(), bitsPerPixel);
     QByteArray pixels;
@@ -135,25 +230,29 @@ void writeBmp(const QString &path, const QImage &source, int bitsPerPixel)
         row.append(QByteArray(rowBytes - row.size(), '\0'));
         pixels.append(row);
     }
+    const QByteArray header = bitmapInfoHeader(image.width(), image.height(), bitsPerPixel, quint32(pixels.size()),
+                                               quint32(palette.size()));
+    writeBytes(path, bmpFile(header, colourTableOf(palette), pixels));
+}
 
-    QByteArray colourTable;
-    for (const QRgb colour : palette) {
-        colourTable.append(char(qBlue(colour)));
-        colourTable.append(char(qGreen(colour)));
-        colourTable.append(char(qRed(colour)));
-        colourTable.append('\0');
+void writeRle8Bmp(const QString &path, const QImage &source)
+{
+    const QImage image = opaquePixels(path, source);
+    QHash<QRgb, int> index;
+    const QList<QRgb> palette = paletteOf(path, image, index);
+
+    QByteArray pixels;
+    for (int y = image.height() - 1; y >= 0; --y) { // bottom-up
+        QByteArray row;
+        for (int x = 0; x < image.width(); ++x)
+            row.append(char(index.value(image.pixel(x, y) | 0xff000000u)));
+        pixels.append(encodeRle8Row(row));
     }
-
-    const quint32 offset = 14 + 40 + quint32(colourTable.size());
-    QByteArray file("BM");
-    put32(file, offset + quint32(pixels.size()));
-    put32(file, 0);
-    put32(file, offset);
-    file.append(bitmapInfoHeader(image.width(), image.height(), bitsPerPixel, quint32(pixels.size()),
-                                 quint32(palette.size())));
-    file.append(colourTable);
-    file.append(pixels);
-    writeBytes(path, file);
+    // The last end-of-line becomes the end of the bitmap.
+    pixels[pixels.size() - 1] = char(1);
+    const QByteArray header = bitmapInfoHeader(image.width(), image.height(), 8, quint32(pixels.size()),
+                                               quint32(palette.size()), RunLength8);
+    writeBytes(path, bmpFile(header, colourTableOf(palette), pixels));
 }
 
 void writeIco(const QString &path, const QList<QImage> &sizes)

@@ -312,8 +312,9 @@ Asset bulbIcon(const QString &path, bool lit)
 {
     Asset asset;
     asset.path = path;
-    asset.image = bulb(32, lit);
-    asset.doubled = bulb(64, lit);
+    // The design pictures of the Pictures window are 256-colour icons.
+    asset.image = limitedColours(bulb(32, lit), 256);
+    asset.doubled = limitedColours(bulb(64, lit), 256);
     return asset;
 }
 

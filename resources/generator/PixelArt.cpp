@@ -3,6 +3,7 @@
 #include "PixelArt.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QtGlobal>
 
@@ -157,6 +158,55 @@ QImage scale2x(const QImage &source)
 QImage scaledNearest(const QImage &image, int factor)
 {
     return image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+namespace {
+
+int colourDistance(QRgb a, QRgb b)
+{
+    const int da = qAlpha(a) - qAlpha(b), dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b),
+              db = qBlue(a) - qBlue(b);
+    return da * da + dr * dr + dg * dg + db * db;
+}
+
+} // namespace
+
+QImage limitedColours(const QImage &source, int limit)
+{
+    QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+
+    // The rarest colour goes into its nearest neighbour until few enough
+    // remain: the colours a viewer notices are the common ones.
+    QHash<QRgb, QRgb> replaced;
+    while (counts.size() > limit) {
+        QRgb rarest = counts.constBegin().key();
+        for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+            if (it.value() < counts.value(rarest) || (it.value() == counts.value(rarest) && it.key() < rarest))
+                rarest = it.key();
+        QRgb nearest = 0;
+        int best = -1;
+        for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+            const int distance = colourDistance(rarest, it.key());
+            if (it.key() != rarest && (best < 0 || distance < best || (distance == best && it.key() < nearest))) {
+                best = distance;
+                nearest = it.key();
+            }
+        }
+        counts[nearest] += counts.take(rarest);
+        for (QRgb &target : replaced)
+            if (target == rarest)
+                target = nearest;
+        replaced.insert(rarest, nearest);
+    }
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const auto it = replaced.constFind(image.pixel(x, y)); it != replaced.constEnd())
+                image.setPixel(x, y, it.value());
+    return image;
 }
 
 bool usesOnly(const QImage &source, const Palette &palette)

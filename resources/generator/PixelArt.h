@@ -54,6 +54,11 @@ QImage scale2x(const QImage &image);
 /// Each pixel becomes a `factor` x `factor` block.
 QImage scaledNearest(const QImage &image, int factor);
 
+/// The picture with at most `limit` colours (each level of transparency
+/// counting as a colour of its own), as a palette of that size holds it:
+/// the rarest colours take the nearest of the others.
+QImage limitedColours(const QImage &image, int limit);
+
 /// True when every opaque pixel of `image` has a colour of `palette` and
 /// every other pixel is fully transparent.
 bool usesOnly(const QImage &image, const Palette &palette);

@@ -2,6 +2,7 @@
 // Copyright (c) 2026 Veltor. All rights reserved.
 #include "SamplePictures.h"
 
+#include "MetafileDrawing.h"
 #include "PixelArt.h"
 
 #include <QLinearGradient>
@@ -160,6 +161,98 @@ QImage sunset()
     return image;
 }
 
+// A red apple with a leaf on a pale ground, shaded smoothly: a true-colour
+// device-independent bitmap.
+QImage apple()
+{
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(QColor(0xf4, 0xf0, 0xe6));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xd8, 0xd0, 0xc0));
+    painter.drawEllipse(QRectF(7, 26, 20, 4)); // its shadow on the table
+    QPainterPath body;
+    body.moveTo(16, 9);
+    body.cubicTo(22, 5, 29, 9, 28, 17);
+    body.cubicTo(27, 25, 21, 29, 16, 27);
+    body.cubicTo(11, 29, 5, 25, 4, 17);
+    body.cubicTo(3, 9, 10, 5, 16, 9);
+    QRadialGradient red(QPointF(11, 13), 17);
+    red.setColorAt(0.0, QColor(0xff, 0x9c, 0x80));
+    red.setColorAt(0.3, QColor(0xe8, 0x30, 0x28));
+    red.setColorAt(1.0, QColor(0x80, 0x10, 0x10));
+    painter.setPen(QPen(QColor(0x50, 0x08, 0x08), 1.0));
+    painter.setBrush(red);
+    painter.drawPath(body);
+    painter.setPen(QPen(QColor(0x5a, 0x3a, 0x1a), 1.6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(16, 9), QPointF(17.5, 3.5));
+    QPainterPath leaf;
+    leaf.moveTo(17.5, 5.5);
+    leaf.cubicTo(20, 1.5, 25, 2, 27, 3.5);
+    leaf.cubicTo(24, 7, 20, 7.5, 17.5, 5.5);
+    painter.setPen(QPen(QColor(0x1c, 0x48, 0x14), 0.8));
+    painter.setBrush(QColor(0x58, 0xb0, 0x38));
+    painter.drawPath(leaf);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xff, 0xff, 0xff, 170));
+    painter.drawEllipse(QRectF(8.5, 11, 3, 5)); // the glint, lit from the top left
+    painter.end();
+    return image;
+}
+
+// Snowy mountains over green hills in flat colours, in long runs of one
+// colour as run-length bitmaps like them.
+QImage mountains()
+{
+    QImage image(32, 32, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 32, 32, QColor(0x8c, 0xc4, 0xf0));
+    painter.fillRect(0, 0, 32, 6, QColor(0x6c, 0xac, 0xe8));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xff, 0xe0, 0x40));
+    painter.drawRect(24, 3, 4, 4); // the sun, square as pixels are
+    painter.setBrush(QColor(0x6a, 0x6c, 0x88));
+    painter.drawPolygon(QPolygon({QPoint(-2, 26), QPoint(11, 8), QPoint(18, 17), QPoint(22, 12), QPoint(34, 26)}));
+    painter.setBrush(QColor(0xf8, 0xf8, 0xff));
+    painter.drawPolygon(QPolygon({QPoint(7, 14), QPoint(11, 8), QPoint(15, 13), QPoint(13, 12), QPoint(11, 14),
+                                  QPoint(9, 13)}));
+    painter.drawPolygon(QPolygon({QPoint(20, 15), QPoint(22, 12), QPoint(25, 16), QPoint(22, 15)}));
+    painter.setBrush(QColor(0x48, 0xa0, 0x3c));
+    painter.drawPolygon(QPolygon({QPoint(-1, 24), QPoint(8, 21), QPoint(18, 23), QPoint(26, 20), QPoint(33, 22),
+                                  QPoint(33, 33), QPoint(-1, 33)}));
+    painter.fillRect(0, 28, 32, 4, QColor(0x30, 0x80, 0x2c));
+    painter.end();
+    return image;
+}
+
+// A sailing boat on the sea under the sun, drawn in shapes: a metafile
+// that stays sharp at any size. 20 units a pixel, 32 × 32 pixels at the
+// screen's 96 dots per inch.
+MetafileDrawing sailingBoat()
+{
+    constexpr int u = 20;
+    MetafileDrawing drawing(QSize(32 * u, 32 * u), 96 * u);
+    const QColor ink(0x20, 0x28, 0x40);
+    drawing.pen(ink, u);
+    drawing.brush(QColor(0xff, 0xd0, 0x30));
+    drawing.ellipse(QRect(21 * u, 2 * u, 8 * u, 8 * u));
+    drawing.brush(QColor(0x30, 0x78, 0xc8));
+    drawing.polygon(QPolygon({QPoint(1 * u, 24 * u), QPoint(6 * u, 23 * u), QPoint(11 * u, 24 * u),
+                              QPoint(16 * u, 23 * u), QPoint(21 * u, 24 * u), QPoint(26 * u, 23 * u),
+                              QPoint(31 * u, 24 * u), QPoint(31 * u, 31 * u), QPoint(1 * u, 31 * u)}));
+    drawing.brush(QColor(0x8a, 0x4a, 0x1c));
+    drawing.polygon(QPolygon({QPoint(4 * u, 20 * u), QPoint(28 * u, 20 * u), QPoint(24 * u, 25 * u),
+                              QPoint(8 * u, 25 * u)}));
+    drawing.brush(ink);
+    drawing.rectangle(QRect(15 * u, 3 * u, 1 * u, 17 * u));
+    drawing.brush(QColor(0xff, 0xff, 0xff));
+    drawing.polygon(QPolygon({QPoint(17 * u, 4 * u), QPoint(17 * u, 18 * u), QPoint(26 * u, 18 * u)}));
+    drawing.brush(QColor(0xf0, 0x60, 0x50));
+    drawing.polygon(QPolygon({QPoint(14 * u, 6 * u), QPoint(14 * u, 18 * u), QPoint(7 * u, 18 * u)}));
+    return drawing;
+}
+
 Asset sample(const QString &path, const QImage &image, Asset::Format format)
 {
     Asset asset;
@@ -176,10 +269,16 @@ QList<Asset> samplePictures()
 {
     Asset icon = sample(QStringLiteral("samples/star.ico"), star(16), Asset::Format::Ico);
     icon.iconSizes = {star(32)};
+    const MetafileDrawing drawing = sailingBoat();
+    Asset boat = sample(QStringLiteral("samples/boat.wmf"), drawing.preview(QSize(32, 32)), Asset::Format::Metafile);
+    boat.metafile = drawing.placeableFile();
     return {
         sample(QStringLiteral("samples/house.bmp"), house(), Asset::Format::Bmp8),
         icon,
         sample(QStringLiteral("samples/leaf.gif"), leaf(), Asset::Format::Gif),
         sample(QStringLiteral("samples/sunset.jpg"), sunset(), Asset::Format::Jpeg),
+        sample(QStringLiteral("samples/apple.dib"), apple(), Asset::Format::Bmp24),
+        sample(QStringLiteral("samples/mountains.rle"), mountains(), Asset::Format::Rle8),
+        boat,
     };
 }

@@ -7,6 +7,6 @@
 #include <QList>
 
 /// Small pictures, one of each file type the Pictures window reads (BMP,
-/// ICO, GIF, JPEG), for users to try its Change... buttons on. They are
-/// files on disk, not compiled into the program.
+/// DIB, RLE, ICO, GIF, JPEG and WMF), for users to try its Change...
+/// buttons on. They are files on disk, not compiled into the program.
 QList<Asset> samplePictures();

@@ -49,6 +49,12 @@ void write(const QString &path, const Asset &asset, const QImage &image)
     case Asset::Format::Bmp8:
         ImageFiles::writeBmp(path, image, 8);
         break;
+    case Asset::Format::Rle8:
+        ImageFiles::writeRle8Bmp(path, image);
+        break;
+    case Asset::Format::Metafile:
+        ImageFiles::writeFile(path, asset.metafile);
+        break;
     case Asset::Format::Ico: {
         QList<QImage> sizes{image};
         sizes.append(asset.iconSizes);
@@ -86,7 +92,19 @@ bool samePixels(const QImage &a, const QImage &b, bool alphaMatters)
 // Reads a written file back with Qt's own readers, as the program will.
 void verify(const QString &path, const Asset &asset, const QImage &expected)
 {
-    QImageReader reader(path);
+    // Qt has no metafile reader; the program's own loader reads it, and its
+    // tests load this file.
+    if (asset.format == Asset::Format::Metafile) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.readAll() != asset.metafile)
+            qFatal("%s does not read back", qPrintable(path));
+        return;
+    }
+    // Bitmaps in .dib and .rle files are read as what they hold; Qt would
+    // guess at the format from the unknown suffix.
+    const bool bitmap = asset.format == Asset::Format::Bmp24 || asset.format == Asset::Format::Bmp8
+                        || asset.format == Asset::Format::Rle8;
+    QImageReader reader(path, bitmap ? QByteArray("bmp") : QByteArray());
     const QImage read = reader.read();
     if (read.isNull())
         qFatal("%s does not read back: %s", qPrintable(path), qPrintable(reader.errorString()));

@@ -62,6 +62,8 @@ private Q_SLOTS:
     void logosAreOpaquePlates();
     void samplesLoad_data();
     void samplesLoad();
+    void designPicturesHave256Colours_data();
+    void designPicturesHave256Colours();
 };
 
 void tst_Artwork::sizes_data()
@@ -279,6 +281,30 @@ void tst_Artwork::samplesLoad()
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
     QVERIFY(image.width() >= 16 && image.width() <= 64);
     QVERIFY(image.height() >= 16 && image.height() <= 64);
+}
+
+void tst_Artwork::designPicturesHave256Colours_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char *path : {":/icons32/picture_normal.png", ":/icons32/picture_hover.png",
+                             ":/icons32/picture_normal@2x.png", ":/icons32/picture_hover@2x.png"})
+        QTest::newRow(path) << QString::fromLatin1(path);
+}
+
+void tst_Artwork::designPicturesHave256Colours()
+{
+    // The Pictures window's two design pictures are 256-colour icons: a
+    // palette of 256 entries holds every pixel, transparency included.
+    QFETCH(QString, path);
+    const QImage image = load(path);
+    QVERIFY(!image.isNull());
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    QVERIFY2(colours.size() <= 256, qPrintable(QString::number(colours.size())));
+    // Not a handful of flat colours either: the light still falls softly.
+    QVERIFY(colours.size() > 64);
 }
 
 QTEST_GUILESS_MAIN(tst_Artwork)
