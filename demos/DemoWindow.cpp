@@ -4,6 +4,7 @@
 
 #include "ErrorBoundary.h"
 #include "FocusWatcher.h"
+#include "FileDialogRecord.h"
 #include "FullAreaButton.h"
 #include "HorizontalScrollBar.h"
 #include "Picture.h"
@@ -11,6 +12,7 @@
 #include "RuntimeError.h"
 #include "SharedFont.h"
 #include "WindowConventions.h"
+#include "modFileCommonDialogs.h"
 #include "pucColorButton.h"
 #include "pucEventList.h"
 #include "pucLogoPane.h"
@@ -284,12 +286,23 @@ pucTextTip *DemoWindow::addTextTip(const QString &name, const QString &text, Twi
     return tip;
 }
 
+pucEventList::SaveChoice DemoWindow::saveEventsDialog(QWidget *owner, const QString &fileTypes,
+                                                     const QString &defaultExtension)
+{
+    // Mode 2: the save dialog, asking before it replaces a file.
+    const QString path = modFileCommonDialogs::ShowFileDialog(owner, fileTypes, defaultExtension, 2,
+                                                              QStringLiteral("Save Events As"),
+                                                              QStringLiteral("Events"), QString(), 1, 0);
+    return {path, modFileCommonDialogs::LastDialogRecord().chosenFilterIndex};
+}
+
 pucEventList *DemoWindow::addEventList(const QString &name, Twips at)
 {
     auto *log = new pucEventList(this);
     log->setObjectName(name);
     place(log, at);
     log->InitProperties();
+    log->setSaveDialog(saveEventsDialog);
     return log;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ErrorBoundary.h"
+#include "pucEventList.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -21,7 +22,6 @@ class QRadioButton;
 class QScrollBar;
 class FocusWatcher;
 class pucColorButton;
-class pucEventList;
 class pucLogoPane;
 class pucTextTip;
 namespace QuillonCtl {
@@ -137,8 +137,13 @@ protected:
     QuillonCtl::Quillon *addDemoButton(QWidget *parent, const QString &name, Twips at);
     /// A text tip with default properties, Tahoma 8.25 and `text`.
     pucTextTip *addTextTip(const QString &name, const QString &text, Twips at);
-    /// An event log with default properties.
+    /// An event log with default properties, which saves through the
+    /// program's file dialog.
     pucEventList *addEventList(const QString &name, Twips at);
+    /// The save dialog every event log uses: the program's file dialog in
+    /// save mode, asking before it replaces a file.
+    static pucEventList::SaveChoice saveEventsDialog(QWidget *owner, const QString &fileTypes,
+                                                     const QString &defaultExtension);
 
     /// Click of a drop-down list: an entry was selected.
     void onClick(QComboBox *list, std::function<void()> handler);

@@ -11,6 +11,7 @@
 #include "pucEventList.h"
 #include "pucTextTip.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QShortcut>
 
 using QuillonCtl::Quillon;
 
@@ -96,9 +96,14 @@ frmGeneral::frmGeneral(QWidget *parent)
     connectHandlers();
     Form_Load();
 
-    auto *copyAsCode = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
-    copyAsCode->setContext(Qt::WindowShortcut);
-    on(copyAsCode, &QShortcut::activated, [this] { copyButtonAsCode(); });
+    // One entry for the window's key and the log's context menu.
+    auto *copyAsCode = new QAction(QStringLiteral("Copy &Button as Code"), this);
+    copyAsCode->setObjectName(QStringLiteral("actCopyButtonAsCode"));
+    copyAsCode->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copyAsCode->setShortcutContext(Qt::WindowShortcut);
+    addAction(copyAsCode);
+    m_evlDemo->addContextAction(copyAsCode);
+    on(copyAsCode, &QAction::triggered, [this] { copyButtonAsCode(); });
 }
 
 frmGeneral::~frmGeneral()

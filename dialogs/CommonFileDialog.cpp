@@ -30,6 +30,17 @@ bool hasWildcard(const QString &name)
     return name.contains(u'*') || name.contains(u'?');
 }
 
+/// The extension a file type stands for: "csv" for the one pattern
+/// "*.csv"; empty when the type has several patterns or a wildcard in its
+/// extension.
+QString extensionOfType(const QStringList &patterns)
+{
+    if (patterns.size() != 1 || !patterns.first().startsWith(QLatin1String("*.")))
+        return {};
+    const QString extension = patterns.first().mid(2);
+    return extension.isEmpty() || hasWildcard(extension) ? QString() : extension;
+}
+
 } // namespace
 
 CommonFileDialog::CommonFileDialog(const FileDialogRecord &record, QWidget *parent)
@@ -64,10 +75,10 @@ CommonFileDialog::CommonFileDialog(const FileDialogRecord &record, QWidget *pare
     setNameFilters(nameFilters);
     if (QComboBox *combo = typeCombo())
         connect(combo, &QComboBox::activated, this, &CommonFileDialog::applyPatterns);
+    setDefaultSuffix(record.defaultExtension);
     if (!nameFilters.isEmpty())
         selectFilterAt(FileDialogFilter::startPosition(record.filterIndex, nameFilters.size()));
 
-    setDefaultSuffix(record.defaultExtension);
     setDirectory(record.initialDirectory);
     if (!record.fileName.isEmpty())
         selectFile(record.fileName);
@@ -101,6 +112,13 @@ void CommonFileDialog::applyPatterns(int position)
         return;
     if (auto *model = findChild<QFileSystemModel *>())
         model->setNameFilters(m_patterns.at(position));
+    // A name saved without an extension takes the chosen type's, as long as
+    // the caller asked for one at all.
+    if (acceptMode() == AcceptSave && !defaultSuffix().isEmpty()) {
+        const QString extension = extensionOfType(m_patterns.at(position));
+        if (!extension.isEmpty())
+            setDefaultSuffix(extension);
+    }
 }
 
 int CommonFileDialog::selectedFilterIndex() const

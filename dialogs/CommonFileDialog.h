@@ -21,6 +21,9 @@ struct FileDialogRecord;
 /// wildcard ("*.gif") filters the list. The filters are kept by position,
 /// so two with the same display name stay apart, and their patterns are
 /// applied here, so that any pattern works, whatever letters it holds.
+/// In the save dialog a name typed without an extension takes the chosen
+/// type's when that type is a single "*.ext" pattern, and the caller's
+/// default extension otherwise.
 class CommonFileDialog : public QFileDialog
 {
     Q_OBJECT

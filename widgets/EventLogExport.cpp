@@ -43,6 +43,32 @@ QStringList splitParameters(const QString &inside)
 
 namespace EventLogExport {
 
+QString saveFileTypes()
+{
+    return QStringLiteral("Text Files (*.txt)|*.txt|CSV Files (*.csv)|*.csv");
+}
+
+QString defaultExtension()
+{
+    return QStringLiteral("txt");
+}
+
+Format formatFor(const QString &path, int fileType)
+{
+    // A name the user typed with its own extension says what they want,
+    // whichever type the dialog showed.
+    if (path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        return Format::Csv;
+    if (path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
+        return Format::PlainText;
+    return fileType == 2 ? Format::Csv : Format::PlainText;
+}
+
+QString text(const QStringList &lines, Format format)
+{
+    return format == Format::Csv ? csv(lines) : plainText(lines);
+}
+
 Entry parseLine(const QString &line)
 {
     const qsizetype tab = line.indexOf(u'\t');

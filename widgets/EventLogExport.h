@@ -12,6 +12,25 @@
 /// the number 45 stay apart). Writing is all or nothing.
 namespace EventLogExport {
 
+/// The two forms a log is saved in.
+enum class Format { PlainText, Csv };
+
+/// The file types a save dialog offers for a log, "|"-separated display
+/// names and patterns: plain text first, then CSV.
+QString saveFileTypes();
+
+/// The default extension of a saved log, without the dot.
+QString defaultExtension();
+
+/// The form a log saved as `path` takes: the name's own extension when it
+/// is one of the two (".csv", ".txt", in any case), otherwise the file type
+/// chosen in the dialog (`fileType` counted from 1, as saveFileTypes()
+/// lists them; anything but 2 is plain text).
+Format formatFor(const QString &path, int fileType);
+
+/// The lines in the given form.
+QString text(const QStringList &lines, Format format);
+
 /// One logged event, read back from its line.
 struct Entry
 {

@@ -23,7 +23,9 @@ constexpr int TextMargin = 2;
 EventLogView::EventLogView(QWidget *parent)
     : QAbstractItemView(parent)
 {
-    setSelectionMode(SingleSelection);
+    // Several lines can be selected to copy them; a click or a new line
+    // still selects one alone.
+    setSelectionMode(ExtendedSelection);
     setSelectionBehavior(SelectRows);
     setEditTriggers(NoEditTriggers);
     setHorizontalScrollMode(ScrollPerPixel);

@@ -2,6 +2,8 @@
 // Copyright (c) 2026 Veltor. All rights reserved.
 #include "pucEventList.h"
 
+#include "AppInfo.h"
+#include "ErrorBoundary.h"
 #include "EventLogModel.h"
 #include "EventLogView.h"
 #include "NumberText.h"
@@ -9,13 +11,21 @@
 #include "RuntimeError.h"
 #include "WindowConventions.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -89,6 +99,8 @@ pucEventList::pucEventList(QWidget *parent)
     connect(m_about, &QPushButton::clicked, this, &pucEventList::AboutClicked);
     connect(m_clear, &QPushButton::clicked, this, &pucEventList::clearClicked);
     connect(m_exit, &QPushButton::clicked, this, &pucEventList::exitClicked);
+
+    createContextActions();
 
     resize(386, 132);
 }
@@ -233,6 +245,176 @@ QString pucEventList::lineText(int row) const
 int pucEventList::horizontalExtent() const
 {
     return m_list->horizontalExtent();
+}
+
+void pucEventList::createContextActions()
+{
+    // The keys work while the list has the focus; the same entries make
+    // the context menu, so the menu shows the keys beside them.
+    auto addAction = [this](const QString &text, const QString &name, const QKeySequence &keys,
+                            void (pucEventList::*slot)()) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(name);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        m_list->addAction(action);
+        connect(action, &QAction::triggered, this, [this, slot] { ErrorBoundary::guard([this, slot] { (this->*slot)(); }); });
+        return action;
+    };
+    m_copy = addAction(QStringLiteral("&Copy"), QStringLiteral("actCopy"), QKeySequence::Copy,
+                       &pucEventList::copySelectedLines);
+    m_copyAll = addAction(QStringLiteral("Copy A&ll"), QStringLiteral("actCopyAll"), QKeySequence(),
+                          &pucEventList::copyAllLines);
+    m_selectAll = addAction(QStringLiteral("Select &All"), QStringLiteral("actSelectAll"), QKeySequence::SelectAll,
+                            &pucEventList::selectAllLines);
+    m_saveAs = addAction(QStringLiteral("&Save As..."), QStringLiteral("actSaveAs"), QKeySequence(),
+                         &pucEventList::saveAs);
+    m_hostSeparator = new QAction(this);
+    m_hostSeparator->setSeparator(true);
+    m_hostSeparator->setVisible(false);
+
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QWidget::customContextMenuRequested, this, &pucEventList::showContextMenu);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &pucEventList::updateContextActions);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &pucEventList::updateContextActions);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &pucEventList::updateContextActions);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &pucEventList::updateContextActions);
+    updateContextActions();
+}
+
+void pucEventList::updateContextActions()
+{
+    const bool hasLines = m_model->rowCount() > 0;
+    m_copy->setEnabled(m_list->selectionModel()->hasSelection());
+    m_copyAll->setEnabled(hasLines);
+    m_selectAll->setEnabled(hasLines);
+    m_saveAs->setEnabled(hasLines && m_saveDialog);
+}
+
+void pucEventList::setSaveDialog(SaveDialog dialog)
+{
+    m_saveDialog = std::move(dialog);
+    updateContextActions();
+}
+
+void pucEventList::addContextAction(QAction *action)
+{
+    if (!action || m_hostActions.contains(action))
+        return;
+    m_hostActions.append(action);
+    m_hostSeparator->setVisible(true);
+}
+
+QList<QAction *> pucEventList::contextActions() const
+{
+    QList<QAction *> actions{m_copy, m_copyAll, m_selectAll, m_saveAs};
+    if (!m_hostActions.isEmpty()) {
+        actions.append(m_hostSeparator);
+        actions.append(m_hostActions);
+    }
+    return actions;
+}
+
+QMenu *pucEventList::createContextMenu(QWidget *parent)
+{
+    updateContextActions();
+    auto *menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("mnuEvents"));
+    menu->addActions(contextActions());
+    return menu;
+}
+
+void pucEventList::showContextMenu(const QPoint &at)
+{
+    // The list reports the place in its viewport's coordinates.
+    QMenu *menu = createContextMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(m_list->viewport()->mapToGlobal(at));
+}
+
+void pucEventList::appendLines(QStringList &lines, int first, int last) const
+{
+    for (int row = first; row <= last; ++row)
+        lines.append(m_model->line(row));
+}
+
+QStringList pucEventList::selectedLines() const
+{
+    // Ranges rather than one index per row: a selection of the whole log
+    // is one range however long the log is.
+    QList<std::pair<int, int>> ranges;
+    for (const QItemSelectionRange &range : m_list->selectionModel()->selection()) {
+        if (range.isValid())
+            ranges.append({range.top(), range.bottom()});
+    }
+    std::sort(ranges.begin(), ranges.end());
+    QStringList lines;
+    int next = 0; // the first row not yet taken; ranges may overlap
+    for (const auto &[top, bottom] : std::as_const(ranges)) {
+        const int first = qMax(top, next);
+        if (first <= bottom) {
+            appendLines(lines, first, bottom);
+            next = bottom + 1;
+        }
+    }
+    return lines;
+}
+
+QStringList pucEventList::allLines() const
+{
+    QStringList lines;
+    lines.reserve(m_model->rowCount());
+    appendLines(lines, 0, m_model->rowCount() - 1);
+    return lines;
+}
+
+void pucEventList::copySelectedLines()
+{
+    const QStringList lines = selectedLines();
+    if (!lines.isEmpty())
+        QGuiApplication::clipboard()->setText(EventLogExport::plainText(lines));
+}
+
+void pucEventList::copyAllLines()
+{
+    if (m_model->rowCount() > 0)
+        QGuiApplication::clipboard()->setText(EventLogExport::plainText(allLines()));
+}
+
+void pucEventList::selectAllLines()
+{
+    const int rows = m_model->rowCount();
+    if (rows == 0)
+        return;
+    const QItemSelection all(m_model->index(0, 0), m_model->index(rows - 1, 0));
+    m_list->selectionModel()->select(all, QItemSelectionModel::ClearAndSelect);
+}
+
+bool pucEventList::saveTo(const QString &path, EventLogExport::Format format, QString *error) const
+{
+    return EventLogExport::writeFile(path, EventLogExport::text(allLines(), format), error);
+}
+
+void pucEventList::saveAs()
+{
+    if (!m_saveDialog || m_model->rowCount() == 0)
+        return;
+    const SaveChoice choice =
+        m_saveDialog(this, EventLogExport::saveFileTypes(), EventLogExport::defaultExtension());
+    if (choice.path.isEmpty())
+        return;
+    QString error;
+    if (saveTo(choice.path, EventLogExport::formatFor(choice.path, choice.fileType), &error))
+        return;
+    // Nothing in the log changes: the user can pick another place and save
+    // again.
+    QMessageBox box(QMessageBox::Critical, AppInfo::title(),
+                    QStringLiteral("The events could not be saved to %1.\n\n%2")
+                        .arg(QDir::toNativeSeparators(choice.path), error),
+                    QMessageBox::Ok, window());
+    box.setObjectName(QStringLiteral("saveEventsErrorBox"));
+    box.exec();
 }
 
 void pucEventList::relayout()

@@ -2,6 +2,7 @@
 // Copyright (c) 2026 Veltor. All rights reserved.
 #pragma once
 
+#include "EventLogExport.h"
 #include "LogValue.h"
 #include "OleColor.h"
 #include "PersistedProperties.h"
@@ -10,10 +11,14 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 class EventLogModel;
 class EventLogView;
+class QAction;
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 /// The event log of a demonstration window: numbered one-line entries,
@@ -26,6 +31,11 @@ class QPushButton;
 /// Clear(); only the Clear button starts it again at 1. The log keeps the
 /// most recent EventLogModel::MaxLines lines: beyond that each new line
 /// drops the oldest one, while the numbering goes on.
+///
+/// The lines can be taken away: the list's context menu and its keys copy
+/// the selected lines (Ctrl+C) or all of them, select all (Ctrl+A) and,
+/// once the host gives the log a save dialog, save the log as plain text
+/// or CSV. The host may add entries of its own to the menu.
 class pucEventList : public QWidget, public PersistedProperties
 {
     Q_OBJECT
@@ -82,6 +92,52 @@ public:
     /// Width in pixels over which the list scrolls sideways.
     int horizontalExtent() const;
 
+    /// What a save dialog gives back: the chosen path (empty after cancel
+    /// or failure) and the file type chosen, counted from 1.
+    struct SaveChoice
+    {
+        QString path;
+        int fileType = 1;
+    };
+    /// Asks the user where to save the log: a save dialog over `owner`
+    /// offering the file types `fileTypes` ("|"-separated display names and
+    /// patterns) with `defaultExtension` for a name typed without one.
+    using SaveDialog =
+        std::function<SaveChoice(QWidget *owner, const QString &fileTypes, const QString &defaultExtension)>;
+    /// Gives the log its save dialog; without one Save As is unavailable.
+    /// The log knows no dialog of its own: the host chooses how files are
+    /// picked, as it does for every other file it reads or writes.
+    void setSaveDialog(SaveDialog dialog);
+
+    /// Adds an entry of the host's to the end of the context menu, after a
+    /// separator. The log does not take ownership.
+    void addContextAction(QAction *action);
+    /// Every entry of the context menu in order, the host's last; a
+    /// separator sits between the log's own and the host's.
+    QList<QAction *> contextActions() const;
+    /// The context menu as it pops up, its entries enabled as they apply
+    /// now. The caller owns it.
+    QMenu *createContextMenu(QWidget *parent);
+
+    /// The selected lines, oldest first.
+    QStringList selectedLines() const;
+    /// Every line, oldest first.
+    QStringList allLines() const;
+    /// Puts the selected lines on the clipboard as plain text, one line
+    /// per event; nothing selected leaves the clipboard alone.
+    void copySelectedLines();
+    /// Puts every line on the clipboard as plain text.
+    void copyAllLines();
+    /// Selects every line; the current line stays where it is.
+    void selectAllLines();
+    /// Asks for a path and saves every line there, as plain text or CSV as
+    /// the path and the file type chosen say. A write that fails is shown
+    /// in a message box with its reason; the log keeps every line.
+    void saveAs();
+    /// Writes every line to `path` in `format`, all or nothing. On failure
+    /// returns false with the reason in `error`.
+    bool saveTo(const QString &path, EventLogExport::Format format, QString *error) const;
+
 Q_SIGNALS:
     void StandardColoursClicked(bool IsStandard);
     void ExitClicked();
@@ -94,6 +150,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void createContextActions();
+    void updateContextActions();
+    void showContextMenu(const QPoint &at);
+    void appendLines(QStringList &lines, int first, int last) const;
     void relayout();
     void clearClicked();
     void exitClicked();
@@ -105,6 +165,14 @@ private:
     QPushButton *m_about = nullptr;
     QPushButton *m_clear = nullptr;
     QPushButton *m_exit = nullptr;
+
+    QAction *m_copy = nullptr;
+    QAction *m_copyAll = nullptr;
+    QAction *m_selectAll = nullptr;
+    QAction *m_saveAs = nullptr;
+    QAction *m_hostSeparator = nullptr;
+    QList<QAction *> m_hostActions;
+    SaveDialog m_saveDialog;
 
     qint32 m_counter = 0;
     bool m_aboutVisible = false;
