@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -389,4 +390,13 @@ void EventLogView::changeEvent(QEvent *event)
         viewport()->update();
     }
     QAbstractItemView::changeEvent(event);
+}
+
+void EventLogView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        event->ignore();
+        return;
+    }
+    QAbstractItemView::keyPressEvent(event);
 }

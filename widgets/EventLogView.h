@@ -59,6 +59,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void changeEvent(QEvent *event) override;
+    /// Leaves the copy key to the log that owns the list, which copies
+    /// the selected lines; the view alone would copy the current one.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     int rowCount() const;

@@ -6,6 +6,7 @@
 #include "ModalCloser.h"
 #include "PropertyAccess.h"
 #include "Quillon.h"
+#include "QuillonCodeWriter.h"
 #include "frmGeneral.h"
 #include "frmMenu.h"
 #include "pucEventList.h"
@@ -13,6 +14,7 @@
 #include "pucTextTip.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -20,6 +22,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -28,6 +31,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 using QuillonCtl::Quillon;
 
@@ -81,6 +85,7 @@ private Q_SLOTS:
     void enterAndEscapeLeaveTheWindowAsItWas();
     void eachOpeningFromTheMainWindowStartsAfresh();
     void ctrlShiftCCopiesTheButtonAsCode();
+    void logMenuCopiesTheButtonAsCode();
 
 private:
     QList<Quillon *> instances() const;
@@ -860,6 +865,29 @@ void tst_frmGeneral::ctrlShiftCCopiesTheButtonAsCode()
              qPrintable(code));
     // The text box keeps what it held: the keys went to the window.
     QCOMPARE(m_window->txtNum(4)->text(), QString::number(m_window->qlnxDemo()->borderWidth()));
+}
+
+void tst_frmGeneral::logMenuCopiesTheButtonAsCode()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    m_window->cboBorderStyle()->setCurrentIndex(Quillon::qlxbyEllipse);
+    std::unique_ptr<QMenu> menu(m_window->evlDemo()->createContextMenu(m_window));
+    QAction *copyAsCode = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->text() == QLatin1String("Copy &Button as Code"))
+            copyAsCode = action;
+    }
+    QVERIFY(copyAsCode);
+    // After the log's own entries, below a separator.
+    QCOMPARE(menu->actions().indexOf(copyAsCode), menu->actions().size() - 1);
+    QVERIFY(menu->actions().at(menu->actions().size() - 2)->isSeparator());
+    QVERIFY(copyAsCode->isEnabled());
+    copyAsCode->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QuillonCodeWriter::statementsFor(*m_window->qlnxDemo()));
+    QVERIFY(QGuiApplication::clipboard()->text().contains(QLatin1String("Quillon::qlxbyEllipse")));
+    // Every other log entry is there too, Save As with the program's dialog.
+    m_window->evlDemo()->Add("Click");
+    QVERIFY(m_window->evlDemo()->findChild<QAction *>(QStringLiteral("actSaveAs"))->isEnabled());
 }
 
 QTEST_MAIN(tst_frmGeneral)

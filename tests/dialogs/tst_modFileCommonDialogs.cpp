@@ -53,6 +53,8 @@ private Q_SLOTS:
     void filterIndexSelectsStartFilter_data();
     void filterIndexSelectsStartFilter();
     void defaultExtensionAddedToTypedName();
+    void savedNameTakesTheTypesExtension_data();
+    void savedNameTakesTheTypesExtension();
     void overwritePrompt_data();
     void overwritePrompt();
     void openModes_data();
@@ -234,6 +236,45 @@ void tst_modFileCommonDialogs::defaultExtensionAddedToTypedName()
     QCOMPARE(run(3, {}, m_dir.path()), m_dir.filePath(QStringLiteral("new.bmp")));
     QCOMPARE(script.boxes().size(), 0);
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("new.bmp"))));
+}
+
+void tst_modFileCommonDialogs::savedNameTakesTheTypesExtension_data()
+{
+    QTest::addColumn<int>("filterIndex");
+    QTest::addColumn<int>("pickedInDialog"); // 0: the type the dialog starts with
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<int>("chosenType");
+
+    QTest::newRow("first type") << 1 << 0 << QStringLiteral("log") << QStringLiteral("log.txt") << 1;
+    QTest::newRow("second type given") << 2 << 0 << QStringLiteral("log") << QStringLiteral("log.csv") << 2;
+    QTest::newRow("second type picked") << 1 << 2 << QStringLiteral("log") << QStringLiteral("log.csv") << 2;
+    QTest::newRow("picked back") << 2 << 1 << QStringLiteral("log") << QStringLiteral("log.txt") << 1;
+    QTest::newRow("several patterns: the default") << 3 << 0 << QStringLiteral("log") << QStringLiteral("log.txt") << 3;
+    QTest::newRow("typed extension kept") << 2 << 0 << QStringLiteral("log.txt") << QStringLiteral("log.txt") << 2;
+}
+
+void tst_modFileCommonDialogs::savedNameTakesTheTypesExtension()
+{
+    QFETCH(int, filterIndex);
+    QFETCH(int, pickedInDialog);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QFETCH(int, chosenType);
+
+    ModalScript script(this);
+    script.fileDialog([&](QFileDialog *d) {
+        if (pickedInDialog > 0) {
+            auto *types = d->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            types->setCurrentIndex(pickedInDialog - 1);
+            Q_EMIT types->activated(pickedInDialog - 1);
+        }
+        ModalScript::typeNameAndReturn(d, typed);
+    });
+    const QString filter = QStringLiteral("Text Files (*.txt)|*.txt|CSV Files (*.csv)|*.csv|Logs|*.log;*.txt");
+    QCOMPARE(ShowFileDialog(&m_owner, filter, QStringLiteral("txt"), 2, {}, {}, m_dir.path(), filterIndex, 0),
+             m_dir.filePath(saved));
+    QCOMPARE(LastDialogRecord().chosenFilterIndex, chosenType);
 }
 
 void tst_modFileCommonDialogs::overwritePrompt_data()

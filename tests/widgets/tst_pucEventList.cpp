@@ -10,7 +10,16 @@
 #include "pucEventList.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -97,6 +106,13 @@ private Q_SLOTS:
     void keyboardAndMouseSelectLines();
     void fullLogDropsOldestAndKeepsNumbering();
     void userClickThatAddsALineSelectsTheLineClicked();
+    void copyKeysAndEntries_data();
+    void copyKeysAndEntries();
+    void addAfterSelectAllSelectsTheNewLineAlone();
+    void contextMenuEntries();
+    void saveAsWritesTheFormChosen_data();
+    void saveAsWritesTheFormChosen();
+    void failedSaveSaysWhyAndKeepsEveryLine();
     void accessibleAsAListOfItsLines();
     void accessibleSideCostsNothingWhileNobodyListens();
 };
@@ -673,6 +689,205 @@ void tst_pucEventList::userClickThatAddsALineSelectsTheLineClicked()
     QCOMPARE(selected.first().data().toString(), pointedAt);
     QCOMPARE(list->currentIndex(), selected.first());
     editor->removeEventFilter(&logger);
+}
+
+namespace {
+
+/// Three lines, the last selected, with the list holding the focus.
+void addThreeLines(ShownLog &shown)
+{
+    shown.log.Add("MouseDown", qint16(1), qint16(0), 40.0f, 25.5f);
+    shown.log.Add("Caption", "a, \"b\"");
+    shown.log.Add("Click");
+    shown.list()->setFocus();
+    QTRY_VERIFY(shown.list()->hasFocus());
+}
+
+QAction *entry(const pucEventList &log, const char *name)
+{
+    return log.findChild<QAction *>(QLatin1String(name));
+}
+
+} // namespace
+
+using ListStep = std::function<void(ShownLog &)>;
+Q_DECLARE_METATYPE(ListStep)
+
+void tst_pucEventList::copyKeysAndEntries_data()
+{
+    QTest::addColumn<ListStep>("step");
+    QTest::addColumn<QString>("clipboard");
+
+    const QString all = QStringLiteral("1\tMouseDown(1, 0, 40, 25.5)\n2\tCaption(\"a, \"b\"\")\n3\tClick()\n");
+    QTest::newRow("Ctrl+C copies the line just added") << ListStep([](ShownLog &s) {
+        QTest::keyClick(s.list(), Qt::Key_C, Qt::ControlModifier);
+    }) << QStringLiteral("3\tClick()\n");
+    QTest::newRow("Ctrl+C copies lines selected with Shift") << ListStep([](ShownLog &s) {
+        QTest::keyClick(s.list(), Qt::Key_Up, Qt::ShiftModifier);
+        QTest::keyClick(s.list(), Qt::Key_C, Qt::ControlModifier);
+    }) << QStringLiteral("2\tCaption(\"a, \"b\"\")\n3\tClick()\n");
+    QTest::newRow("lines picked with Ctrl+click come in log order") << ListStep([](ShownLog &s) {
+        EventLogView *list = s.list();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(2, 0)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list->visualRect(list->model()->index(0, 0)).center());
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    }) << QStringLiteral("1\tMouseDown(1, 0, 40, 25.5)\n3\tClick()\n");
+    QTest::newRow("Ctrl+A then Ctrl+C copies every line") << ListStep([](ShownLog &s) {
+        QTest::keyClick(s.list(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(s.list(), Qt::Key_C, Qt::ControlModifier);
+    }) << all;
+    QTest::newRow("Copy All ignores the selection") << ListStep([](ShownLog &s) {
+        entry(s.log, "actCopyAll")->trigger();
+    }) << all;
+    QTest::newRow("nothing selected leaves the clipboard alone") << ListStep([](ShownLog &s) {
+        s.list()->selectionModel()->clearSelection();
+        QTest::keyClick(s.list(), Qt::Key_C, Qt::ControlModifier);
+    }) << QStringLiteral("untouched");
+}
+
+void tst_pucEventList::copyKeysAndEntries()
+{
+    QFETCH(ListStep, step);
+    QFETCH(QString, clipboard);
+
+    ShownLog shown;
+    addThreeLines(shown);
+    QTRY_COMPARE(shown.selectedRow(), 2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+    step(shown);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    QCOMPARE(shown.log.lineCount(), 3);
+}
+
+void tst_pucEventList::addAfterSelectAllSelectsTheNewLineAlone()
+{
+    ShownLog shown;
+    addThreeLines(shown);
+    shown.log.selectAllLines();
+    QCOMPARE(shown.log.selectedLines().size(), 3);
+    // Selecting all moves nothing: the line the user was on stays current.
+    QCOMPARE(shown.list()->currentIndex().row(), 2);
+    shown.log.Add("DblClick");
+    QTRY_COMPARE(shown.selectedRow(), 3);
+    QCOMPARE(shown.log.selectedLines(), QStringList{QStringLiteral("4\tDblClick()")});
+}
+
+void tst_pucEventList::contextMenuEntries()
+{
+    ShownLog shown;
+    auto texts = [&shown] {
+        std::unique_ptr<QMenu> menu(shown.log.createContextMenu(&shown.log));
+        QStringList entries;
+        for (QAction *action : menu->actions())
+            entries << (action->isSeparator() ? QStringLiteral("-")
+                                              : action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)")));
+        return entries;
+    };
+    // An empty log offers nothing to take; without a dialog nothing saves.
+    QCOMPARE(texts(), (QStringList{"&Copy (off)", "Copy A&ll (off)", "Select &All (off)", "&Save As... (off)"}));
+    addThreeLines(shown);
+    QCOMPARE(texts(), (QStringList{"&Copy", "Copy A&ll", "Select &All", "&Save As... (off)"}));
+
+    shown.log.setSaveDialog([](QWidget *, const QString &, const QString &) { return pucEventList::SaveChoice(); });
+    QAction host(QStringLiteral("Host Entry"));
+    shown.log.addContextAction(&host);
+    shown.list()->selectionModel()->clearSelection();
+    QCOMPARE(texts(), (QStringList{"&Copy (off)", "Copy A&ll", "Select &All", "&Save As...", "-", "Host Entry"}));
+    QCOMPARE(entry(shown.log, "actCopy")->shortcut(), QKeySequence(QKeySequence::Copy));
+    QCOMPARE(entry(shown.log, "actSelectAll")->shortcut(), QKeySequence(QKeySequence::SelectAll));
+
+    // The Clear button empties the log; the entries follow.
+    shown.button("cmdClear")->click();
+    QVERIFY(!entry(shown.log, "actCopyAll")->isEnabled());
+    QVERIFY(!entry(shown.log, "actSaveAs")->isEnabled());
+}
+
+void tst_pucEventList::saveAsWritesTheFormChosen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("fileType");
+    QTest::addColumn<bool>("csv");
+
+    QTest::newRow("text file type") << QStringLiteral("events.txt") << 1 << false;
+    QTest::newRow("CSV file type") << QStringLiteral("events.csv") << 2 << true;
+    QTest::newRow("CSV type, no extension") << QStringLiteral("events") << 2 << true;
+    QTest::newRow("text type, no extension") << QStringLiteral("events") << 1 << false;
+    QTest::newRow("typed .CSV wins over the text type") << QStringLiteral("events.CSV") << 1 << true;
+    QTest::newRow("typed .txt wins over the CSV type") << QStringLiteral("events.txt") << 2 << false;
+}
+
+void tst_pucEventList::saveAsWritesTheFormChosen()
+{
+    QFETCH(QString, name);
+    QFETCH(int, fileType);
+    QFETCH(bool, csv);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    ShownLog shown;
+    addThreeLines(shown);
+    QString offered;
+    shown.log.setSaveDialog([&](QWidget *owner, const QString &fileTypes, const QString &extension) {
+        offered = fileTypes + u'/' + extension;
+        if (owner != &shown.log)
+            return pucEventList::SaveChoice();
+        return pucEventList::SaveChoice{dir.filePath(name), fileType};
+    });
+    entry(shown.log, "actSaveAs")->trigger();
+    QCOMPARE(offered, QStringLiteral("Text Files (*.txt)|*.txt|CSV Files (*.csv)|*.csv/txt"));
+
+    QFile file(dir.filePath(name));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(file.readAll());
+    const QStringList lines = shown.log.allLines();
+    QCOMPARE(written, csv ? EventLogExport::csv(lines) : EventLogExport::plainText(lines));
+    if (csv)
+        QVERIFY(written.startsWith(QStringLiteral("Number,Event,Parameter 1,")));
+}
+
+void tst_pucEventList::failedSaveSaysWhyAndKeepsEveryLine()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    ShownLog shown;
+    addThreeLines(shown);
+    const QStringList before = shown.log.allLines();
+    // A folder stands where the file would go: no file can be written there.
+    const QString path = dir.filePath(QStringLiteral("taken.txt"));
+    QVERIFY(QDir().mkpath(path));
+    int asked = 0;
+    shown.log.setSaveDialog([&](QWidget *, const QString &, const QString &) {
+        ++asked;
+        return pucEventList::SaveChoice{asked == 1 ? path : QString(), 1};
+    });
+
+    QString shownText;
+    QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+    QTimer closer;
+    closer.setInterval(20);
+    connect(&closer, &QTimer::timeout, &shown.log, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shownText = box->text();
+            shownIcon = box->icon();
+            box->close();
+        }
+    });
+    closer.start();
+    shown.log.saveAs();
+    QVERIFY2(shownText.startsWith(QStringLiteral("The events could not be saved to %1.\n\n").arg(path)),
+             qPrintable(shownText));
+    QVERIFY(shownText.size() > path.size() + 40); // the reason follows
+    QCOMPARE(shownIcon, QMessageBox::Critical);
+    QCOMPARE(shown.log.allLines(), before);
+    QCOMPARE(shown.log.lineCounter(), 3);
+
+    // Cancelling the dialog writes nothing and says nothing.
+    shownText.clear();
+    shown.log.saveAs();
+    QCOMPARE(asked, 2);
+    QVERIFY(shownText.isEmpty());
+    QCOMPARE(shown.log.allLines(), before);
 }
 
 void tst_pucEventList::accessibleAsAListOfItsLines()
