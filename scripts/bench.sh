@@ -55,6 +55,7 @@ run() {
     run bench_open_general
     run bench_control_paint
     run bench_event_log
+    run bench_log_export
     run bench_hostile_pictures
     run soak_windows 1000
 } 2>&1 | tee "$folder/bench-results.txt"
