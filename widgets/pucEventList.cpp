@@ -304,6 +304,11 @@ void pucEventList::addContextAction(QAction *action)
         return;
     m_hostActions.append(action);
     m_hostSeparator->setVisible(true);
+    // An entry the host deletes leaves the menu.
+    connect(action, &QObject::destroyed, this, [this, action] {
+        m_hostActions.removeAll(action);
+        m_hostSeparator->setVisible(!m_hostActions.isEmpty());
+    });
 }
 
 QList<QAction *> pucEventList::contextActions() const

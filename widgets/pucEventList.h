@@ -110,7 +110,8 @@ public:
     void setSaveDialog(SaveDialog dialog);
 
     /// Adds an entry of the host's to the end of the context menu, after a
-    /// separator. The log does not take ownership.
+    /// separator. The log does not take ownership; an entry deleted by its
+    /// owner leaves the menu.
     void addContextAction(QAction *action);
     /// Every entry of the context menu in order, the host's last; a
     /// separator sits between the log's own and the host's.

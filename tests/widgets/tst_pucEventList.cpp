@@ -790,10 +790,12 @@ void tst_pucEventList::contextMenuEntries()
     QCOMPARE(texts(), (QStringList{"&Copy", "Copy A&ll", "Select &All", "&Save As... (off)"}));
 
     shown.log.setSaveDialog([](QWidget *, const QString &, const QString &) { return pucEventList::SaveChoice(); });
-    QAction host(QStringLiteral("Host Entry"));
-    shown.log.addContextAction(&host);
+    auto host = std::make_unique<QAction>(QStringLiteral("Host Entry"));
+    shown.log.addContextAction(host.get());
     shown.list()->selectionModel()->clearSelection();
     QCOMPARE(texts(), (QStringList{"&Copy (off)", "Copy A&ll", "Select &All", "&Save As...", "-", "Host Entry"}));
+    host.reset();
+    QCOMPARE(texts(), (QStringList{"&Copy (off)", "Copy A&ll", "Select &All", "&Save As..."}));
     QCOMPARE(entry(shown.log, "actCopy")->shortcut(), QKeySequence(QKeySequence::Copy));
     QCOMPARE(entry(shown.log, "actSelectAll")->shortcut(), QKeySequence(QKeySequence::SelectAll));
 
