@@ -52,7 +52,9 @@ fi
 echo "== cpack and dpkg"
 (cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -G DEB >/dev/null)
 deb=$(ls "$scratch"/quillon-demo_*.deb)
-dpkg-deb --info "$deb" | grep -q 'Package: quillon-demo' || fail "the package is not named quillon-demo"
+# Read whole before matching: grep -q stopping early would break the pipe.
+info=$(dpkg-deb --info "$deb")
+grep -q 'Package: quillon-demo' <<<"$info" || fail "the package is not named quillon-demo"
 if dpkg -s quillon-demo >/dev/null 2>&1; then
     fail "quillon-demo is already installed on this machine; not touching it"
 fi

@@ -87,8 +87,9 @@ key Return
 wait_gone "Browse Picture"
 region "$work/part-after.png" 404 123 14 79
 differs "$work/part-before.png" "$work/part-after.png" "the drop-down part did not change"
-/usr/bin/convert "$work/part-after.png" -format %c histogram:info:- | grep -qi '#00A050' \
-    || fail "the chosen picture does not show on the drop-down part"
+# Whole histogram first: grep -q stopping early would break the pipe.
+histogram=$(/usr/bin/convert "$work/part-after.png" -format %c histogram:info:-)
+grep -qi '#00A050' <<<"$histogram" || fail "the chosen picture does not show on the drop-down part"
 screenshot dropdown-picture-chosen "$window"
 
 # Closed by the log's Exit, by its access key and by the close box; the
