@@ -17,6 +17,7 @@
 #include <QDrag>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
@@ -284,24 +285,34 @@ public:
             return;
         delete data;
         dragOverEffect = effect;
-        acceptWith(event, effect);
+        acceptWith(event, takesDrops() ? effect : EffectNone);
     }
 
-    /// Accepts a drag or drop with the action the handler left in Effect,
-    /// preferring the action the user's keys propose.
-    static void acceptWith(QDropEvent *event, qint32 effect)
+    /// Only a host that handles OLEDragDrop receives what is dropped; with
+    /// no handler a drop would go nowhere, and a move would lose the data.
+    bool takesDrops() const { return q->isSignalConnected(QMetaMethod::fromSignal(&Quillon::OLEDragDrop)); }
+
+    /// The action a drag or drop takes when Effect allows `effect`. A copy
+    /// whenever copy is allowed: a source's own preference for a move (a
+    /// text box's, for one) is not a request, and data must not leave its
+    /// source unless a move was asked for, by the handler leaving only
+    /// move in Effect or by the user holding Shift.
+    static Qt::DropAction actionFor(const QDropEvent *event, qint32 effect)
     {
         const Qt::DropActions allowed = actionsOf(effect) & event->possibleActions();
-        if (!allowed) {
-            event->setDropAction(Qt::IgnoreAction);
-            event->ignore();
-            return;
-        }
-        if (allowed & event->proposedAction())
-            event->setDropAction(event->proposedAction());
-        else
-            event->setDropAction((allowed & Qt::CopyAction) ? Qt::CopyAction : Qt::MoveAction);
-        event->accept();
+        const bool moveAsked = event->modifiers().testFlag(Qt::ShiftModifier);
+        if ((allowed & Qt::MoveAction) && (moveAsked || !(allowed & Qt::CopyAction)))
+            return Qt::MoveAction;
+        return (allowed & Qt::CopyAction) ? Qt::CopyAction : Qt::IgnoreAction;
+    }
+
+    /// Accepts a drag or drop with the action that Effect allows, or
+    /// refuses it when Effect allows none.
+    static void acceptWith(QDropEvent *event, qint32 effect)
+    {
+        const Qt::DropAction action = actionFor(event, effect);
+        event->setDropAction(action);
+        event->setAccepted(action != Qt::IgnoreAction);
     }
 };
 
@@ -990,7 +1001,8 @@ void Quillon::dragLeaveEvent(QDragLeaveEvent *event)
 
 void Quillon::dropEvent(QDropEvent *event)
 {
-    if (d->oleDropMode != qlxOLEDropManual) {
+    if (d->oleDropMode != qlxOLEDropManual || !d->takesDrops()) {
+        event->setDropAction(Qt::IgnoreAction);
         event->ignore();
         return;
     }
