@@ -7,6 +7,7 @@
 #include "SharedFont.h"
 #include "WindowConventions.h"
 #include "frmGeneral.h"
+#include "frmOLEDragAndDrop.h"
 #include "pucLogoPane.h"
 
 #include <QGroupBox>
@@ -169,6 +170,11 @@ void frmMenu::openDemonstration(int index)
     switch (index) {
     case 1: {
         frmGeneral window(this);
+        window.exec();
+        break;
+    }
+    case 5: {
+        frmOLEDragAndDrop window(this);
         window.exec();
         break;
     }
