@@ -597,19 +597,23 @@ void Quillon::OLEDrag()
         Q_EMIT OLESetData(data, requested);
     });
 
-    // The drag lives on the stack: a handler that deletes the button while
-    // the drag runs must not take the drag with it.
-    QDrag drag(this);
-    drag.setParent(nullptr);
-    drag.setMimeData(data->releaseMimeData());
-    connect(&drag, &QDrag::actionChanged, this, [this](Qt::DropAction action) {
+    // The drag is no child of the button: a handler that deletes the button
+    // while the drag runs must not take the drag with it. It lives on the
+    // heap, watched by a guard, because the platform's drag code deletes a
+    // cancelled drag later by itself (Escape on X11).
+    const QPointer<QDrag> drag = new QDrag(this);
+    drag->setParent(nullptr);
+    drag->setMimeData(data->releaseMimeData());
+    connect(drag.data(), &QDrag::actionChanged, this, [this](Qt::DropAction action) {
         qint32 effect = effectOf(action);
         bool defaultCursors = true;
         Q_EMIT OLEGiveFeedback(effect, defaultCursors);
     });
     d->dragRunning = true;
     const Qt::DropActions actions = actionsOf(allowed);
-    const Qt::DropAction result = drag.exec(actions, (actions & Qt::CopyAction) ? Qt::CopyAction : Qt::MoveAction);
+    const Qt::DropAction result = drag->exec(actions, (actions & Qt::CopyAction) ? Qt::CopyAction : Qt::MoveAction);
+    if (drag)
+        drag->deleteLater();
     if (!self)
         return;
     d->dragRunning = false;

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 using QuillonCtl::DataObject;
 using QuillonCtl::Quillon;
@@ -74,6 +75,7 @@ void frmOLEDragAndDrop::createDemonstrationControls()
     // itself, and offers nothing but plain text to a drop target.
     m_txtDrop = addMultiLineTextBox(this, QStringLiteral("txtDrop"), {4365, 3960, 1680, 1950});
     m_txtDrop->setAccessibleName(QStringLiteral("Text to drag and drop"));
+    m_txtDrop->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the text to drag and drop"));
     m_txtDrop->setPlainText(
         QStringLiteral("Click the \"Start Drag\" button, and move the cursor onto this TextBox and click it.\r\n"));
 

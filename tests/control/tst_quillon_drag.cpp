@@ -96,6 +96,7 @@ private Q_SLOTS:
     void dragFromTheButtonIntoATextBox();
     void dragStartedFromMouseDown();
     void nothingAllowedMeansNoDrag();
+    void escapeCancelsTheDrag();
     void dataAskedForLate();
     void dropFromATextBoxOntoTheButton_data();
     void dropFromATextBoxOntoTheButton();
@@ -183,6 +184,32 @@ void TestQuillonDrag::nothingAllowedMeansNoDrag()
     timer.start();
     f.button->OLEDrag(); // returns at once: the handler allowed no effect
     QVERIFY(timer.elapsed() < 1000);
+    QCOMPARE(events, QStringList{"OLECompleteDrag(0)"});
+    QVERIFY(f.text->toPlainText().isEmpty());
+}
+
+void TestQuillonDrag::escapeCancelsTheDrag()
+{
+    Fixture f;
+    QVERIFY(f.ready());
+    QStringList events;
+    connect(f.button, &Quillon::OLEStartDrag, f.button, [&](DataObject *data, qint32 &effects) {
+        data->SetData(DragText, DataObject::vbCFText);
+        effects = Quillon::EffectCopy | Quillon::EffectMove;
+    });
+    connect(f.button, &Quillon::OLECompleteDrag, f.button,
+            [&](qint32 &effect) { events << QStringLiteral("OLECompleteDrag(%1)").arg(effect); });
+    QCursor::setPos(f.onButton());
+    QTimer::singleShot(150, &f.window, [&f] { QTest::mouseMove(f.text, f.text->mapFromGlobal(f.onText())); });
+    // The key comes through the window, as from the keyboard; the key click
+    // then runs the events that the cancelled drag left behind, before
+    // OLEDrag has returned.
+    QTimer::singleShot(300, &f.window, [] { QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape); });
+    // Should Escape not end the drag, a drop into the text box ends it.
+    QTimer::singleShot(1500, &f.window, [&f] {
+        QTest::mouseRelease(f.text, Qt::LeftButton, {}, f.text->mapFromGlobal(f.onText()));
+    });
+    f.button->OLEDrag();
     QCOMPARE(events, QStringList{"OLECompleteDrag(0)"});
     QVERIFY(f.text->toPlainText().isEmpty());
 }
