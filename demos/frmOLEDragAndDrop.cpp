@@ -3,10 +3,12 @@
 #include "frmOLEDragAndDrop.h"
 
 #include "DataObject.h"
+#include "DragDropTextBox.h"
 #include "EnumEntries.h"
 #include "ErrorBoundary.h"
 #include "NumberText.h"
 #include "Quillon.h"
+#include "WindowConventions.h"
 #include "pucEventList.h"
 #include "pucTextTip.h"
 
@@ -73,7 +75,7 @@ void frmOLEDragAndDrop::createDemonstrationControls()
 
     // A plain-text box: it drags its selection and takes dropped text by
     // itself, and offers nothing but plain text to a drop target.
-    m_txtDrop = addMultiLineTextBox(this, QStringLiteral("txtDrop"), {4365, 3960, 1680, 1950});
+    m_txtDrop = createDropTextBox({4365, 3960, 1680, 1950});
     m_txtDrop->setAccessibleName(QStringLiteral("Text to drag and drop"));
     m_txtDrop->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the text to drag and drop"));
     m_txtDrop->setPlainText(
@@ -85,6 +87,20 @@ void frmOLEDragAndDrop::createDemonstrationControls()
                                   "and Drop events. Now though, all new components come with complete OLE Drag and "
                                   "Drop functionality!"),
                    {135, 945, 5910, 780});
+}
+
+QPlainTextEdit *frmOLEDragAndDrop::createDropTextBox(Twips at)
+{
+    // Set up as every multi-line text box of the program is.
+    auto *textBox = new DragDropTextBox(this);
+    textBox->setObjectName(QStringLiteral("txtDrop"));
+    textBox->setFont(WindowConventions::tahoma());
+    textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    textBox->setTabChangesFocus(true);
+    WindowConventions::place(textBox, at.left, at.top, at.width, at.height);
+    return textBox;
 }
 
 void frmOLEDragAndDrop::connectHandlers()

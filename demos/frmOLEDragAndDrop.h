@@ -38,6 +38,8 @@ private:
     // The form, created in tab order.
     void createEditors();
     void createDemonstrationControls();
+    /// txtDrop: a multi-line text box that drags its selection.
+    QPlainTextEdit *createDropTextBox(Twips at);
     void connectHandlers();
     void connectDemonstrationEvents();
 
