@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QCursor>
 #include <QWindow>
 #include <QList>
 #include <QPoint>
@@ -23,6 +24,30 @@ inline QWidget *widgetAt(QPoint global)
     return under ? under : QApplication::activeWindow();
 }
 
+/// The little window that carries the drag's picture under the pointer
+/// while a drag runs on X11; null when there is none.
+inline QWindow *dragIconWindow()
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible() && window->inherits("QShapedPixmapWindow"))
+            return window;
+    }
+    return nullptr;
+}
+
+/// Releases the left button at a global point. While a drag runs, X11
+/// hands the release to the drag's own window, which holds the pointer,
+/// not to the widget that saw the press; so does this.
+inline void release(QPoint global, Qt::KeyboardModifiers keys)
+{
+    if (QWindow *icon = dragIconWindow()) {
+        QTest::mouseRelease(icon, Qt::LeftButton, keys, icon->mapFromGlobal(global));
+        return;
+    }
+    QWidget *target = widgetAt(global);
+    QTest::mouseRelease(target, Qt::LeftButton, keys, target->mapFromGlobal(global));
+}
+
 /// Moves the pointer along `path` (global points), then releases the left
 /// button at the last point; `keys` are held all along. The hand starts
 /// `startMs` after the call. The timers belong to `context`, so none fires
@@ -33,16 +58,16 @@ inline void moveAndRelease(QObject *context, const QList<QPoint> &path, Qt::Keyb
     int delay = startMs;
     for (const QPoint &point : path) {
         QTimer::singleShot(delay, context, [point, keys] {
+            // The real pointer goes along: code that asks where the pointer
+            // is finds it where the hand is.
+            QCursor::setPos(point);
             QWidget *target = widgetAt(point);
             QTest::mouseEvent(QTest::MouseMove, target, Qt::NoButton, keys, target->mapFromGlobal(point));
         });
         delay += 60;
     }
     const QPoint last = path.last();
-    QTimer::singleShot(delay + 100, context, [last, keys] {
-        QWidget *target = widgetAt(last);
-        QTest::mouseRelease(target, Qt::LeftButton, keys, target->mapFromGlobal(last));
-    });
+    QTimer::singleShot(delay + 100, context, [last, keys] { release(last, keys); });
 }
 
 /// Moves the pointer along `path`, then presses Escape.

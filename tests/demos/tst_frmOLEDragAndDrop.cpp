@@ -73,7 +73,8 @@ private:
     QStringList logTexts() const;
     QPoint global(QWidget *widget, QPoint at) const { return widget->mapToGlobal(at); }
     QPoint inTextBox(int x, int y) const { return m_window->txtDrop()->viewport()->mapToGlobal(QPoint(x, y)); }
-    void dragSelectedWord(const QString &word, const QList<QPoint> &path, Qt::KeyboardModifiers keys = {});
+    void dragSelectedWord(const QString &word, const QList<QPoint> &path, Qt::KeyboardModifiers keys = {},
+                          QPoint pull = {});
 
     frmOLEDragAndDrop *m_window = nullptr;
 };
@@ -108,9 +109,10 @@ QStringList tst_frmOLEDragAndDrop::logTexts() const
 }
 
 void tst_frmOLEDragAndDrop::dragSelectedWord(const QString &word, const QList<QPoint> &path,
-                                             Qt::KeyboardModifiers keys)
+                                             Qt::KeyboardModifiers keys, QPoint pull)
 {
-    // As a user does it: select the word, press on it and pull it away.
+    // As a user does it: select the word, press on it and pull it away
+    // (to the right unless told otherwise), far enough to start a drag.
     // The text box runs its own drag, which ends at the path's last point.
     QPlainTextEdit *text = m_window->txtDrop();
     const int start = text->toPlainText().indexOf(word);
@@ -125,7 +127,9 @@ void tst_frmOLEDragAndDrop::dragSelectedWord(const QString &word, const QList<QP
     QCursor::setPos(text->viewport()->mapToGlobal(press));
     DragDriver::moveAndRelease(m_window, path, keys);
     QTest::mousePress(text->viewport(), Qt::LeftButton, {}, press);
-    QTest::mouseMove(text->viewport(), press + QPoint(QApplication::startDragDistance() + 8, 0));
+    if (pull.isNull())
+        pull = QPoint(QApplication::startDragDistance() + 8, 0);
+    QTest::mouseMove(text->viewport(), press + pull);
 }
 
 void tst_frmOLEDragAndDrop::windowConventions()
@@ -494,12 +498,20 @@ void tst_frmOLEDragAndDrop::textDraggedOntoTheButton_data()
 {
     QTest::addColumn<int>("keys");
     QTest::addColumn<bool>("leaveBeforeDrop");
+    QTest::addColumn<QPoint>("pull");
     QTest::addColumn<QString>("lastLine");
     QTest::addColumn<bool>("wordStays");
-    QTest::newRow("no key: a copy, the text stays") << int(Qt::NoModifier) << false
-                                                    << "OLEDragDrop(\"{DATA}\", 1," << true;
-    QTest::newRow("Shift: a move") << int(Qt::ShiftModifier) << false << "OLEDragDrop(\"{DATA}\", 2," << false;
-    QTest::newRow("passing over") << int(Qt::NoModifier) << true << "OLEDragOver(\"{DATA}\"," << true;
+    const QPoint right(QApplication::startDragDistance() + 8, 0);
+    // The word stands on the first line: pulled upwards, the drag starts
+    // outside the visible text.
+    const QPoint up(0, -(QApplication::startDragDistance() + 16));
+    QTest::newRow("no key: a copy, the text stays")
+        << int(Qt::NoModifier) << false << right << "OLEDragDrop(\"{DATA}\", 1," << true;
+    QTest::newRow("Shift: a move") << int(Qt::ShiftModifier) << false << right << "OLEDragDrop(\"{DATA}\", 2,"
+                                   << false;
+    QTest::newRow("passing over") << int(Qt::NoModifier) << true << right << "OLEDragOver(\"{DATA}\"," << true;
+    QTest::newRow("pulled up out of the box at once")
+        << int(Qt::NoModifier) << false << up << "OLEDragDrop(\"{DATA}\", 1," << true;
 }
 
 void tst_frmOLEDragAndDrop::textDraggedOntoTheButton()
@@ -508,6 +520,7 @@ void tst_frmOLEDragAndDrop::textDraggedOntoTheButton()
         QSKIP("A real drag needs an X server (run with QT_QPA_PLATFORM=xcb)");
     QFETCH(int, keys);
     QFETCH(bool, leaveBeforeDrop);
+    QFETCH(QPoint, pull);
     QFETCH(QString, lastLine);
     QFETCH(bool, wordStays);
     m_window->cboOLEDropMode()->setCurrentIndex(1);
@@ -524,7 +537,13 @@ void tst_frmOLEDragAndDrop::textDraggedOntoTheButton()
                        global(button, {80, 50})};
     if (leaveBeforeDrop)
         path << global(m_window->evlOLE(), {100, 40});
-    dragSelectedWord(QStringLiteral("Start"), path, Qt::KeyboardModifiers(keys));
+    dragSelectedWord(QStringLiteral("Start"), path, Qt::KeyboardModifiers(keys), pull);
+    // Once the drag is over no other drag may follow the pointer. Should
+    // one start, it ends with this release on the button and shows in the
+    // log. Only waiting shows that nothing happens.
+    const QPoint onButton = path.at(2);
+    QTimer::singleShot(1500, m_window, [onButton] { DragDriver::release(onButton, {}); });
+    QTest::qWait(500);
 
     const QStringList lines = logTexts();
     QCOMPARE(lines.size(), int(states.size()) + drops);
