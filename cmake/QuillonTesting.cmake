@@ -5,7 +5,8 @@
 # Builds one QtTest executable and registers it with CTest. Tests run
 # headless on the offscreen platform with private settings and runtime
 # folders, so nothing a test does touches the user's configuration.
-# REAL_X tests are run by the test script inside Xvfb on the xcb platform.
+# REAL_X tests are run by the test script inside Xvfb on the xcb platform,
+# one at a time, as they share the X server's pointer.
 function(quillon_add_test name)
     cmake_parse_arguments(T "REAL_X" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
@@ -14,7 +15,9 @@ function(quillon_add_test name)
     set(sandbox ${CMAKE_BINARY_DIR}/test-home/${name})
     if(T_REAL_X)
         set(platform xcb)
-        set_tests_properties(${name} PROPERTIES LABELS "realx")
+        # Real drags move and grab the X server's one pointer: one such
+        # test at a time.
+        set_tests_properties(${name} PROPERTIES LABELS "realx" RESOURCE_LOCK x_pointer)
     else()
         set(platform offscreen)
     endif()

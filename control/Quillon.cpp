@@ -17,6 +17,7 @@
 #include <QDrag>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
@@ -284,24 +285,34 @@ public:
             return;
         delete data;
         dragOverEffect = effect;
-        acceptWith(event, effect);
+        acceptWith(event, takesDrops() ? effect : EffectNone);
     }
 
-    /// Accepts a drag or drop with the action the handler left in Effect,
-    /// preferring the action the user's keys propose.
-    static void acceptWith(QDropEvent *event, qint32 effect)
+    /// Only a host that handles OLEDragDrop receives what is dropped; with
+    /// no handler a drop would go nowhere, and a move would lose the data.
+    bool takesDrops() const { return q->isSignalConnected(QMetaMethod::fromSignal(&Quillon::OLEDragDrop)); }
+
+    /// The action a drag or drop takes when Effect allows `effect`. A copy
+    /// whenever copy is allowed: a source's own preference for a move (a
+    /// text box's, for one) is not a request, and data must not leave its
+    /// source unless a move was asked for, by the handler leaving only
+    /// move in Effect or by the user holding Shift.
+    static Qt::DropAction actionFor(const QDropEvent *event, qint32 effect)
     {
         const Qt::DropActions allowed = actionsOf(effect) & event->possibleActions();
-        if (!allowed) {
-            event->setDropAction(Qt::IgnoreAction);
-            event->ignore();
-            return;
-        }
-        if (allowed & event->proposedAction())
-            event->setDropAction(event->proposedAction());
-        else
-            event->setDropAction((allowed & Qt::CopyAction) ? Qt::CopyAction : Qt::MoveAction);
-        event->accept();
+        const bool moveAsked = event->modifiers().testFlag(Qt::ShiftModifier);
+        if ((allowed & Qt::MoveAction) && (moveAsked || !(allowed & Qt::CopyAction)))
+            return Qt::MoveAction;
+        return (allowed & Qt::CopyAction) ? Qt::CopyAction : Qt::IgnoreAction;
+    }
+
+    /// Accepts a drag or drop with the action that Effect allows, or
+    /// refuses it when Effect allows none.
+    static void acceptWith(QDropEvent *event, qint32 effect)
+    {
+        const Qt::DropAction action = actionFor(event, effect);
+        event->setDropAction(action);
+        event->setAccepted(action != Qt::IgnoreAction);
     }
 };
 
@@ -586,19 +597,23 @@ void Quillon::OLEDrag()
         Q_EMIT OLESetData(data, requested);
     });
 
-    // The drag lives on the stack: a handler that deletes the button while
-    // the drag runs must not take the drag with it.
-    QDrag drag(this);
-    drag.setParent(nullptr);
-    drag.setMimeData(data->releaseMimeData());
-    connect(&drag, &QDrag::actionChanged, this, [this](Qt::DropAction action) {
+    // The drag is no child of the button: a handler that deletes the button
+    // while the drag runs must not take the drag with it. It lives on the
+    // heap, watched by a guard, because the platform's drag code deletes a
+    // cancelled drag later by itself (Escape on X11).
+    const QPointer<QDrag> drag = new QDrag(this);
+    drag->setParent(nullptr);
+    drag->setMimeData(data->releaseMimeData());
+    connect(drag.data(), &QDrag::actionChanged, this, [this](Qt::DropAction action) {
         qint32 effect = effectOf(action);
         bool defaultCursors = true;
         Q_EMIT OLEGiveFeedback(effect, defaultCursors);
     });
     d->dragRunning = true;
     const Qt::DropActions actions = actionsOf(allowed);
-    const Qt::DropAction result = drag.exec(actions, (actions & Qt::CopyAction) ? Qt::CopyAction : Qt::MoveAction);
+    const Qt::DropAction result = drag->exec(actions, (actions & Qt::CopyAction) ? Qt::CopyAction : Qt::MoveAction);
+    if (drag)
+        drag->deleteLater();
     if (!self)
         return;
     d->dragRunning = false;
@@ -990,7 +1005,8 @@ void Quillon::dragLeaveEvent(QDragLeaveEvent *event)
 
 void Quillon::dropEvent(QDropEvent *event)
 {
-    if (d->oleDropMode != qlxOLEDropManual) {
+    if (d->oleDropMode != qlxOLEDropManual || !d->takesDrops()) {
+        event->setDropAction(Qt::IgnoreAction);
         event->ignore();
         return;
     }

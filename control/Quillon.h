@@ -42,6 +42,10 @@ class DataObject;
 ///   a drop-down button down.
 /// - PushTimerInterval takes 0 to 32767; intervals below 10 ms fire every
 ///   10 ms.
+/// - In the manual OLEDropMode a drop completes as a copy whenever copy is
+///   allowed, unless the OLEDragDrop handler leaves only move in Effect or
+///   the user holds Shift; with no OLEDragDrop handler connected the
+///   button refuses drops (it still raises OLEDragOver).
 class Quillon : public QAbstractButton
 {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include "frmDropDown.h"
 #include "frmEffects.h"
 #include "frmGeneral.h"
+#include "frmOLEDragAndDrop.h"
 #include "frmPictures.h"
 #include "pucLogoPane.h"
 
@@ -180,6 +181,9 @@ void frmMenu::openDemonstration(int index)
         break;
     case 4:
         runModally<frmEffects>();
+        break;
+    case 5:
+        runModally<frmOLEDragAndDrop>();
         break;
     case 7:
         runModally<frmDropDown>();

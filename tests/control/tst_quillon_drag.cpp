@@ -38,25 +38,47 @@ struct Fixture
     QPoint onText() const { return text->viewport()->mapToGlobal(QPoint(60, 40)); }
 
     /// Moves the pointer along `path` (global points) while a drag runs, and
-    /// releases the left button at the last point.
-    void driveDrag(const QList<QPoint> &path)
+    /// releases the left button at the last point, with `keys` held all along.
+    void driveDrag(const QList<QPoint> &path, Qt::KeyboardModifiers keys = {})
     {
         int delay = 150;
         for (const QPoint &point : path) {
-            QTimer::singleShot(delay, &window, [point] {
+            QTimer::singleShot(delay, &window, [point, keys] {
                 QWidget *under = QApplication::widgetAt(point);
                 QWidget *target = under ? under : QApplication::activeWindow();
-                QTest::mouseMove(target, target->mapFromGlobal(point));
+                QTest::mouseEvent(QTest::MouseMove, target, Qt::NoButton, keys, target->mapFromGlobal(point));
             });
             delay += 60;
         }
         const QPoint last = path.last();
-        QTimer::singleShot(delay + 100, &window, [last] {
+        QTimer::singleShot(delay + 100, &window, [last, keys] {
             QWidget *under = QApplication::widgetAt(last);
             QWidget *target = under ? under : QApplication::activeWindow();
-            QTest::mouseRelease(target, Qt::LeftButton, {}, target->mapFromGlobal(last));
+            QTest::mouseRelease(target, Qt::LeftButton, keys, target->mapFromGlobal(last));
         });
     }
+
+    /// What a user does to move text out of the text box: selects the word
+    /// "beta", presses on it and drags it along `path` to release there.
+    /// The text box runs its own drag, as it does for a user.
+    void dragSelectedText(const QList<QPoint> &path, Qt::KeyboardModifiers keys = {})
+    {
+        text->setPlainText(SourceText);
+        QTextCursor selection(text->document());
+        selection.setPosition(SourceText.indexOf(u"beta"));
+        selection.setPosition(SourceText.indexOf(u"beta") + 4, QTextCursor::KeepAnchor);
+        text->setTextCursor(selection);
+        QTextCursor middle(text->document());
+        middle.setPosition(SourceText.indexOf(u"beta") + 2);
+        const QPoint press = text->cursorRect(middle).center();
+        QCursor::setPos(text->viewport()->mapToGlobal(press));
+        driveDrag(path, keys);
+        QTest::mousePress(text->viewport(), Qt::LeftButton, {}, press);
+        // Far enough to start the drag; returns when the drag is over.
+        QTest::mouseMove(text->viewport(), press + QPoint(QApplication::startDragDistance() + 8, 0));
+    }
+
+    static inline const QString SourceText = QStringLiteral("alpha beta gamma");
 
     QWidget window;
     Quillon *button = nullptr;
@@ -74,9 +96,14 @@ private Q_SLOTS:
     void dragFromTheButtonIntoATextBox();
     void dragStartedFromMouseDown();
     void nothingAllowedMeansNoDrag();
+    void escapeCancelsTheDrag();
     void dataAskedForLate();
     void dropFromATextBoxOntoTheButton_data();
     void dropFromATextBoxOntoTheButton();
+    void textBoxDropIsACopyUnlessAMoveIsAsked_data();
+    void textBoxDropIsACopyUnlessAMoveIsAsked();
+    void withoutADropHandlerTheDropIsRefused_data();
+    void withoutADropHandlerTheDropIsRefused();
 };
 
 void TestQuillonDrag::initTestCase()
@@ -157,6 +184,32 @@ void TestQuillonDrag::nothingAllowedMeansNoDrag()
     timer.start();
     f.button->OLEDrag(); // returns at once: the handler allowed no effect
     QVERIFY(timer.elapsed() < 1000);
+    QCOMPARE(events, QStringList{"OLECompleteDrag(0)"});
+    QVERIFY(f.text->toPlainText().isEmpty());
+}
+
+void TestQuillonDrag::escapeCancelsTheDrag()
+{
+    Fixture f;
+    QVERIFY(f.ready());
+    QStringList events;
+    connect(f.button, &Quillon::OLEStartDrag, f.button, [&](DataObject *data, qint32 &effects) {
+        data->SetData(DragText, DataObject::vbCFText);
+        effects = Quillon::EffectCopy | Quillon::EffectMove;
+    });
+    connect(f.button, &Quillon::OLECompleteDrag, f.button,
+            [&](qint32 &effect) { events << QStringLiteral("OLECompleteDrag(%1)").arg(effect); });
+    QCursor::setPos(f.onButton());
+    QTimer::singleShot(150, &f.window, [&f] { QTest::mouseMove(f.text, f.text->mapFromGlobal(f.onText())); });
+    // The key comes through the window, as from the keyboard; the key click
+    // then runs the events that the cancelled drag left behind, before
+    // OLEDrag has returned.
+    QTimer::singleShot(300, &f.window, [] { QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape); });
+    // Should Escape not end the drag, a drop into the text box ends it.
+    QTimer::singleShot(1500, &f.window, [&f] {
+        QTest::mouseRelease(f.text, Qt::LeftButton, {}, f.text->mapFromGlobal(f.onText()));
+    });
+    f.button->OLEDrag();
     QCOMPARE(events, QStringList{"OLECompleteDrag(0)"});
     QVERIFY(f.text->toPlainText().isEmpty());
 }
@@ -242,6 +295,75 @@ void TestQuillonDrag::dropFromATextBoxOntoTheButton()
         QCOMPARE(dropped, QStringLiteral("typed text"));
         QCOMPARE(result, Qt::CopyAction);
     }
+}
+
+void TestQuillonDrag::textBoxDropIsACopyUnlessAMoveIsAsked_data()
+{
+    QTest::addColumn<int>("keys");
+    QTest::addColumn<qint32>("handlerSets"); // -1: the handler leaves Effect alone
+    QTest::addColumn<qint32>("offeredEffect");
+    QTest::addColumn<QString>("textAfter");
+    const QString kept = QStringLiteral("alpha beta gamma");
+    const QString moved = QStringLiteral("alpha  gamma");
+    QTest::newRow("no key: copy, the text stays") << int(Qt::NoModifier) << -1 << 1 << kept;
+    QTest::newRow("Ctrl: copy, the text stays") << int(Qt::ControlModifier) << -1 << 1 << kept;
+    QTest::newRow("Shift: move, the text leaves") << int(Qt::ShiftModifier) << -1 << 2 << moved;
+    QTest::newRow("handler asks for a move") << int(Qt::NoModifier) << 2 << 1 << moved;
+    QTest::newRow("handler takes a copy although Shift is held") << int(Qt::ShiftModifier) << 1 << 2 << kept;
+    QTest::newRow("handler refuses") << int(Qt::NoModifier) << 0 << 1 << kept;
+}
+
+void TestQuillonDrag::textBoxDropIsACopyUnlessAMoveIsAsked()
+{
+    QFETCH(int, keys);
+    QFETCH(qint32, handlerSets);
+    QFETCH(qint32, offeredEffect);
+    QFETCH(QString, textAfter);
+    Fixture f;
+    QVERIFY(f.ready());
+    f.button->setOleDropMode(Quillon::qlxOLEDropManual);
+    QList<qint32> offered;
+    QString dropped;
+    connect(f.button, &Quillon::OLEDragDrop, f.button,
+            [&](DataObject *data, qint32 &effect, qint16 &, qint16 &, float &, float &) {
+                offered << effect;
+                dropped = data->GetData(DataObject::vbCFText).toString();
+                if (handlerSets >= 0)
+                    effect = handlerSets;
+            });
+
+    f.dragSelectedText({f.onText() + QPoint(0, 30), f.onButton(40, 30), f.onButton(60, 40)},
+                       Qt::KeyboardModifiers(keys));
+
+    QCOMPARE(offered, QList<qint32>{offeredEffect});
+    QCOMPARE(dropped, QStringLiteral("beta"));
+    QTRY_COMPARE(f.text->toPlainText(), textAfter);
+}
+
+void TestQuillonDrag::withoutADropHandlerTheDropIsRefused_data()
+{
+    QTest::addColumn<int>("keys");
+    QTest::newRow("no key") << int(Qt::NoModifier);
+    QTest::newRow("Shift") << int(Qt::ShiftModifier);
+}
+
+void TestQuillonDrag::withoutADropHandlerTheDropIsRefused()
+{
+    QFETCH(int, keys);
+    Fixture f;
+    QVERIFY(f.ready());
+    f.button->setOleDropMode(Quillon::qlxOLEDropManual);
+    // The drag does reach the button: it tells its host about it.
+    int overs = 0;
+    connect(f.button, &Quillon::OLEDragOver, f.button,
+            [&](DataObject *, qint32 &, qint16 &, qint16 &, float &, float &, qint16 &) { ++overs; });
+
+    f.dragSelectedText({f.onText() + QPoint(0, 30), f.onButton(40, 30), f.onButton(60, 40)},
+                       Qt::KeyboardModifiers(keys));
+
+    QVERIFY(overs >= 2);
+    // The text box removes moved text before its drag returns.
+    QCOMPARE(f.text->toPlainText(), Fixture::SourceText);
 }
 
 QTEST_MAIN(TestQuillonDrag)

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 Veltor. All rights reserved.
+#pragma once
+
+#include <QPlainTextEdit>
+
+/// A multi-line plain-text box that drags its selected text and takes
+/// dropped text by itself, and stays calm after a drag of its own.
+///
+/// A drag of the selection runs inside the move that started it and takes
+/// the button's release with it, so the box never sees the release. When
+/// that move already left the visible text (a quick pull upwards from the
+/// first line), the box would go on scrolling as if the button were still
+/// held, and its next scroll step would start a second drag that follows
+/// the pointer with no button held. The box is handed the release it
+/// missed as soon as its drag is over.
+class DragDropTextBox : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit DragDropTextBox(QWidget *parent = nullptr);
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+};
