@@ -18,6 +18,7 @@
 #include "pucLogoPane.h"
 #include "pucTextTip.h"
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -152,6 +153,14 @@ void DemoWindow::linkLabel(QLabel *label, QWidget *editor)
     name.remove(QLatin1Char('&'));
     if (editor->accessibleName().isEmpty())
         editor->setAccessibleName(name);
+    // A text box of several lines shows its own scroll bar, which screen
+    // readers list as an element of its own: it takes the editor's name.
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(editor)) {
+        for (QScrollBar *bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) {
+            if (bar->accessibleName().isEmpty())
+                bar->setAccessibleName(name + QStringLiteral(" scroll bar"));
+        }
+    }
 }
 
 QGroupBox *DemoWindow::addFrame(QWidget *parent, const QString &name, const QString &caption, Twips at)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 Veltor. All rights reserved.
+#include "AccessibilityAudit.h"
 #include "ErrorBoundary.h"
 #include "EventLogModel.h"
 #include "GuardedApplication.h"
@@ -85,6 +86,9 @@ private Q_SLOTS:
     void enterAndEscapeLeaveTheWindowAsItWas();
     void eachOpeningFromTheMainWindowStartsAfresh();
     void ctrlShiftCCopiesTheButtonAsCode();
+    void everyInteractiveElementIsNamed();
+    void editorsAreNamedByTheirOwnLabels_data();
+    void editorsAreNamedByTheirOwnLabels();
     void logMenuCopiesTheButtonAsCode();
 
 private:
@@ -888,6 +892,48 @@ void tst_frmGeneral::logMenuCopiesTheButtonAsCode()
     // Every other log entry is there too, Save As with the program's dialog.
     m_window->evlDemo()->Add("Click");
     QVERIFY(m_window->evlDemo()->findChild<QAction *>(QStringLiteral("actSaveAs"))->isEnabled());
+}
+
+void tst_frmGeneral::everyInteractiveElementIsNamed()
+{
+    const QStringList unnamed = AccessibilityAudit::unnamedInteractiveElements(m_window);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+}
+
+void tst_frmGeneral::editorsAreNamedByTheirOwnLabels_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("BorderWidth, not its frame") << "txtNum4" << "BorderWidth:";
+    QTest::newRow("Caption") << "txtField" << "Caption:";
+    QTest::newRow("CaptionOffsetX") << "txtNum0" << "CaptionOffsetX:";
+    QTest::newRow("CaptionOffsetY") << "txtNum1" << "CaptionOffsetY:";
+    QTest::newRow("PictureOffsetX") << "txtNum2" << "PictureOffsetX:";
+    QTest::newRow("PictureOffsetY") << "txtNum3" << "PictureOffsetY:";
+    QTest::newRow("PushTimerInterval, not the log") << "txtNum5" << "PushTimerInterval:";
+    QTest::newRow("Style") << "cboStyle" << "Style:";
+    QTest::newRow("PictureAlignment") << "cboAlignmentEx1" << "PictureAlignment:";
+}
+
+void tst_frmGeneral::editorsAreNamedByTheirOwnLabels()
+{
+    QFETCH(QString, editor);
+    QFETCH(QString, name);
+    auto *widget = m_window->findChild<QWidget *>(editor);
+    QVERIFY(widget);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(face);
+    // On Linux a drop-down list's name is its current entry, as Qt gives
+    // it to AT-SPI; its label reaches screen readers as a labelled-by
+    // relation. Every editor carries that relation to its own label (Qt
+    // adds one to the frame around it too).
+    if (!qobject_cast<QComboBox *>(widget))
+        QCOMPARE(face->text(QAccessible::Name), name);
+    QStringList labels;
+    const auto relations = face->relations(QAccessible::Label);
+    for (const auto &relation : relations)
+        labels.append(relation.first->text(QAccessible::Name));
+    QVERIFY2(labels.contains(name), qPrintable(labels.join(QLatin1String(" | "))));
 }
 
 QTEST_MAIN(tst_frmGeneral)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 Veltor. All rights reserved.
+#include "AccessibilityAudit.h"
 #include "GuardedApplication.h"
 #include "Quillon.h"
 #include "WindowConventions.h"
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void exitAndCloseBoxEndTheWindow_data();
     void exitAndCloseBoxEndTheWindow();
     void unknownIndexDoesNothing();
+    void everyInteractiveElementIsNamed();
 
 private:
     frmMenu *m_menu = nullptr;
@@ -179,10 +181,12 @@ void tst_frmMenu::aboutShowsTheControlsAboutBox()
 {
     QString aboutTitle;
     QString aboutText;
+    QStringList unnamedInAbout{QStringLiteral("not read")};
     QTimer::singleShot(50, this, [&] {
         QWidget *box = QApplication::activeModalWidget();
         if (!box)
             return;
+        unnamedInAbout = AccessibilityAudit::unnamedInteractiveElements(box);
         aboutTitle = box->windowTitle();
         for (QLabel *label : box->findChildren<QLabel *>())
             aboutText += label->text() + u'\n';
@@ -191,6 +195,7 @@ void tst_frmMenu::aboutShowsTheControlsAboutBox()
     QTest::mouseClick(m_menu->cmdDemo(6), Qt::LeftButton, {}, QPoint(50, 13));
     QVERIFY(aboutTitle.contains(QStringLiteral("Quillon")));
     QVERIFY(aboutText.contains(QStringLiteral("5")));
+    QVERIFY2(unnamedInAbout.isEmpty(), qPrintable(unnamedInAbout.join(QLatin1Char('\n'))));
     // The main window is as it was.
     QVERIFY(m_menu->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -247,6 +252,12 @@ void tst_frmMenu::boldCaptionsAreVisiblyBold()
     const double captionRegular = strokeWidth(regularText(frame->title(), WindowConventions::tahoma()));
     QVERIFY2(captionBold >= 1.5 * captionRegular,
              qPrintable(QStringLiteral("frame caption strokes %1 px, regular %2 px").arg(captionBold).arg(captionRegular)));
+}
+
+void tst_frmMenu::everyInteractiveElementIsNamed()
+{
+    const QStringList unnamed = AccessibilityAudit::unnamedInteractiveElements(m_menu);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_frmMenu)
