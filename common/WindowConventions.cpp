@@ -16,9 +16,21 @@ namespace {
 /// Where Debian's fonts-wine package keeps the classic faces.
 const char *const FontFolder = "/usr/share/wine/fonts/";
 
+/// The faces installed, read once: the list is built afresh by every call
+/// of QFontDatabase::families(), and each window asks for Tahoma dozens of
+/// times. Emptied when the program adds faces of its own.
+QStringList &knownFamilies()
+{
+    static QStringList families;
+    return families;
+}
+
 bool familyAvailable(const QString &family)
 {
-    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+    QStringList &families = knownFamilies();
+    if (families.isEmpty())
+        families = QFontDatabase::families();
+    return families.contains(family, Qt::CaseInsensitive);
 }
 
 QFont sizedFont(const QString &family, bool bold)
@@ -59,6 +71,7 @@ void loadProgramFonts()
         if (QFile::exists(path))
             QFontDatabase::addApplicationFont(path);
     }
+    knownFamilies().clear();
 }
 
 QFont tahoma(bool bold)

@@ -87,7 +87,10 @@ void pucTextTip::applyText(const QString &text)
     m_label->setText(caption);
     QString boxText = m_text;
     boxText.replace(LineBreak, QStringLiteral("\r\n"));
-    m_box->setPlainText(boxText);
+    if (boxText != m_boxText) {
+        m_boxText = boxText;
+        m_boxStale = true;
+    }
 
     // The label keeps the column's width and takes the height of its
     // wrapped text; the text box shares the width.
@@ -99,6 +102,19 @@ void pucTextTip::applyText(const QString &text)
     const bool tooTall = m_label->height() > height() - 2 * TopMargin;
     m_box->setVisible(tooTall);
     m_label->setVisible(!tooTall);
+    fillBoxIfNeeded();
+}
+
+void pucTextTip::fillBoxIfNeeded()
+{
+    // Laying out a document is the dearest part of a new text. A tip that
+    // is still hidden is usually given its text more than once while its
+    // window is set up; its box takes the last one when the tip is shown,
+    // or at once when the box is the part that shows it.
+    if (m_boxStale && (isVisible() || !m_box->isHidden())) {
+        m_boxStale = false;
+        m_box->setPlainText(m_boxText);
+    }
 }
 
 void pucTextTip::setPicture(const ::Picture &picture)
@@ -158,12 +174,15 @@ void pucTextTip::layoutParts()
 
 void pucTextTip::Refresh()
 {
-    drawPanel();
+    // The panel is drawn again at the next paint, so a tip that is set up
+    // step by step before it shows is drawn once.
+    m_panelStale = true;
     update();
 }
 
 void pucTextTip::drawPanel()
 {
+    m_panelStale = false;
     const qreal ratio = devicePixelRatioF();
     m_panel = QPixmap((QSizeF(size()) * ratio).toSize().expandedTo(QSize(1, 1)));
     m_panel.setDevicePixelRatio(ratio);
@@ -232,7 +251,7 @@ void pucTextTip::paintEvent(QPaintEvent *)
 {
     // Moved to a screen of another pixel ratio: the panel is drawn again at
     // the new one, so its outline stays sharp.
-    if (m_panel.devicePixelRatio() != devicePixelRatioF())
+    if (m_panelStale || m_panel.devicePixelRatio() != devicePixelRatioF())
         drawPanel();
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_panel);
@@ -245,6 +264,7 @@ void pucTextTip::resizeEvent(QResizeEvent *)
 
 void pucTextTip::showEvent(QShowEvent *)
 {
+    fillBoxIfNeeded();
     Refresh();
 }
 

@@ -18,9 +18,9 @@ class QPlainTextEdit;
 /// panel is shown by a word-wrapping label; taller text moves into a
 /// read-only, borderless box that scrolls.
 ///
-/// The panel is drawn into a cached image when the tip is shown, resized
-/// or refreshed and when the desktop's colours change; outside its rounded
-/// corners the window behind shows through.
+/// The panel is drawn into a cached image at the first paint after the tip
+/// is shown, resized or refreshed and after the desktop's colours change;
+/// outside its rounded corners the window behind shows through.
 class pucTextTip : public QWidget, public PersistedProperties
 {
     Q_OBJECT
@@ -71,6 +71,9 @@ private:
     /// Draws the panel's persistent image at the screen's pixel ratio.
     void drawPanel();
     void applyText(const QString &text);
+    /// Gives the text box the current text if it has an older one and is
+    /// shown or about to be.
+    void fillBoxIfNeeded();
     void layoutParts();
     void applyPartColours();
     FontRef containerFont() const;
@@ -84,4 +87,9 @@ private:
     FontRef m_font;
     QMetaObject::Connection m_fontWatch;
     QPixmap m_panel;
+    bool m_panelStale = true;
+    /// The text as the box shows it, and whether the box still shows an
+    /// older one.
+    QString m_boxText;
+    bool m_boxStale = false;
 };
