@@ -38,6 +38,9 @@ EventLogView::EventLogView(QWidget *parent)
     m_followTimer.setSingleShot(true);
     m_followTimer.setInterval(0);
     connect(&m_followTimer, &QTimer::timeout, this, &EventLogView::followLastLine);
+    m_geometryTimer.setSingleShot(true);
+    m_geometryTimer.setInterval(0);
+    connect(&m_geometryTimer, &QTimer::timeout, this, &EventLogView::updateGeometries);
 }
 
 void EventLogView::setHorizontalExtent(int extent)
@@ -251,6 +254,7 @@ QRegion EventLogView::visualRegionForSelection(const QItemSelection &selection) 
 
 void EventLogView::updateGeometries()
 {
+    m_geometryTimer.stop();
     const int page = fullyVisibleRows();
     QScrollBar *vertical = verticalScrollBar();
     vertical->setSingleStep(1);
@@ -289,7 +293,12 @@ void EventLogView::rowsInserted(const QModelIndex &parent, int start, int end)
 
 void EventLogView::rowsRemovedFromModel()
 {
-    updateGeometries();
+    // A full log drops its oldest line right before it appends a new one.
+    // The scroll range is brought up to date once, by that insertion, or
+    // when control returns to the event loop if none follows; shrinking it
+    // first would move the view up a row only for it to follow the new
+    // line down again.
+    m_geometryTimer.start();
     viewport()->update();
     linesMoved();
 }

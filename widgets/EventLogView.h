@@ -74,4 +74,6 @@ private:
     int m_rowHeight = 1;
     QTextOption m_textOption;
     QTimer m_followTimer;
+    /// Runs a scroll range update that a removal of lines put off.
+    QTimer m_geometryTimer;
 };
