@@ -112,7 +112,7 @@ double medianMicros(const QList<qint64> &batches)
 /// of many batches (one batch can catch a burst of other work on the
 /// machine). With `cap` lines the log is full from batch cap / Batch on:
 /// the batches after it are compared with those before it too.
-void printFlatness(const char *what, const QList<qint64> &batches, int cap)
+void printFlatness(const char *what, const QList<qint64> &batches, int cap, bool withGoal)
 {
     if (batches.size() < 4)
         return;
@@ -121,9 +121,8 @@ void printFlatness(const char *what, const QList<qint64> &batches, int cap)
     const double late = medianMicros(batches.mid(batches.size() - span));
     std::printf("%s: first %d: %.1f us/line, last %d: %.1f us/line (single batches)\n", what, Batch,
                 microsPerTurn(batches.first()), Batch, microsPerTurn(batches.last()));
-    std::printf("%s: median of batches 2-%lld %.1f us/line, of the last %lld %.1f us/line, ratio %.2f"
-                "   goal <= 1.10\n",
-                what, qint64(span + 1), early, qint64(span), late, late / early);
+    std::printf("%s: median of batches 2-%lld %.1f us/line, of the last %lld %.1f us/line, ratio %.2f%s\n", what,
+                qint64(span + 1), early, qint64(span), late, late / early, withGoal ? "   goal <= 1.10" : "");
     const qsizetype full = cap / Batch;
     if (cap > 0 && full + span < batches.size() && full > span) {
         const double before = medianMicros(batches.mid(full - span, span));
@@ -208,7 +207,7 @@ int main(int argc, char **argv)
                 elapsed / 1000.0 / lines / idleMicros);
     std::printf("event log: heap %.0f bytes/line held, resident %.0f bytes/line held   goal <= 100 (heap)\n",
                 double(heapAfter - heapBefore) / held, double(rssAfter - rssBefore) / held);
-    printFlatness("event log", batches, EventLogModel::MaxLines);
+    printFlatness("event log", batches, EventLogModel::MaxLines, true);
     if (qEnvironmentVariableIsSet("BENCH_SERIES")) {
         for (qsizetype i = 0; i < batches.size(); ++i)
             std::printf("  batch %lld: %.1f us/line\n", qint64(i), microsPerTurn(batches.at(i)));
@@ -234,6 +233,6 @@ int main(int argc, char **argv)
     std::printf("reference QListWidget: %d lines, %.1f us/line; the event log %.1f us/line, ratio %.2f\n", lines,
                 referenceElapsed / 1000.0 / lines, elapsed / 1000.0 / lines,
                 double(elapsed) / double(referenceElapsed));
-    printFlatness("reference QListWidget", referenceBatches, 0);
+    printFlatness("reference QListWidget", referenceBatches, 0, false);
     return 0;
 }

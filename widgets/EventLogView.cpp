@@ -125,6 +125,9 @@ void EventLogView::scrollTo(const QModelIndex &index, ScrollHint hint)
 {
     if (!index.isValid() || index.parent() != rootIndex())
         return;
+    // Lines added in this turn may lie beyond the scroll range yet.
+    if (m_geometryTimer.isActive())
+        updateGeometries();
     const int row = index.row();
     const int top = topRow();
     const int page = fullyVisibleRows();
@@ -274,7 +277,10 @@ void EventLogView::rowsInserted(const QModelIndex &parent, int start, int end)
     QAbstractItemView::rowsInserted(parent, start, end);
     if (parent != rootIndex())
         return;
-    updateGeometries();
+    // Every change of the scroll range leaves queued work behind in the
+    // scroll area until the event loop runs; a burst of lines in one turn
+    // changes it once.
+    m_geometryTimer.start();
     // Rows from the first new one down move or appear; rows above keep
     // their pixels. Appending below the view paints at most the strip at
     // the bottom.
@@ -294,10 +300,9 @@ void EventLogView::rowsInserted(const QModelIndex &parent, int start, int end)
 void EventLogView::rowsRemovedFromModel()
 {
     // A full log drops its oldest line right before it appends a new one.
-    // The scroll range is brought up to date once, by that insertion, or
-    // when control returns to the event loop if none follows; shrinking it
-    // first would move the view up a row only for it to follow the new
-    // line down again.
+    // The scroll range is brought up to date once, when control returns to
+    // the event loop; shrinking it at once would move the view up a row
+    // only for it to follow the new line down again.
     m_geometryTimer.start();
     viewport()->update();
     linesMoved();
