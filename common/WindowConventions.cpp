@@ -5,10 +5,12 @@
 #include <QDialog>
 #include <QFile>
 #include <QFontDatabase>
+#include <QHash>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
 
 namespace WindowConventions {
 namespace {
@@ -131,12 +133,32 @@ void centreOnScreen(QWidget *window)
 
 void sizeLabelToText(QLabel *label)
 {
-    if (label->wordWrap()) {
-        const int width = label->width();
-        label->resize(width, qMax(label->heightForWidth(width), label->fontMetrics().height()));
-    } else {
-        label->resize(label->sizeHint());
+    // Measuring lays the text out, the dearest step of creating a window;
+    // the same labels come back each time a window opens, so each size is
+    // measured once. The key holds everything the measure depends on.
+    const bool wrapped = label->wordWrap();
+    const int width = wrapped ? label->width() : -1;
+    const QString key = QStringLiteral("%1\x1f%2\x1f%3\x1f%4\x1f%5\x1f%6\x1f%7\x1f%8\x1f%9")
+                            .arg(label->text(), label->font().toString())
+                            .arg(width)
+                            .arg(int(label->alignment()))
+                            .arg(int(label->textFormat()))
+                            .arg(label->buddy() ? 1 : 0)
+                            .arg(QStringLiteral("%1,%2,%3").arg(label->margin()).arg(label->indent()).arg(label->frameWidth()))
+                            .arg(label->devicePixelRatioF())
+                            .arg(label->style() ? label->style()->name() : QString());
+    static QHash<QString, QSize> measured;
+    auto known = measured.constFind(key);
+    if (known == measured.constEnd()) {
+        const QSize size = wrapped ? QSize(width, qMax(label->heightForWidth(width), label->fontMetrics().height()))
+                                   : label->sizeHint();
+        // Texts set at run time (a tip's) may each be new: the sizes kept
+        // stay a handful.
+        if (measured.size() >= 256)
+            measured.clear();
+        known = measured.insert(key, size);
     }
+    label->resize(*known);
 }
 
 void focusFirstInTabOrder(QWidget *window)
