@@ -44,6 +44,35 @@ QFont sizedFont(const QString &family, bool bold)
     return font;
 }
 
+/// What the size of a label's text depends on.
+struct LabelKey
+{
+    QString text;
+    QFont font;
+    int width; // -1 unless the label wraps its words
+    int alignment;
+    int format;
+    bool buddy; // "&" is then an access key, not a character
+    int margin;
+    int indent;
+    int frame;
+    qreal ratio;
+    const QStyle *style;
+
+    bool operator==(const LabelKey &other) const
+    {
+        return text == other.text && width == other.width && alignment == other.alignment && format == other.format
+            && buddy == other.buddy && margin == other.margin && indent == other.indent && frame == other.frame
+            && ratio == other.ratio && style == other.style && font == other.font
+            && font.styleStrategy() == other.font.styleStrategy();
+    }
+};
+
+size_t qHash(const LabelKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font, key.width, key.alignment, key.buddy);
+}
+
 /// The pixel ratio that fonts are made for: the highest of the screens.
 qreal screenRatio()
 {
@@ -137,21 +166,23 @@ void sizeLabelToText(QLabel *label)
     // the same labels come back each time a window opens, so each size is
     // measured once. The key holds everything the measure depends on.
     const bool wrapped = label->wordWrap();
-    const int width = wrapped ? label->width() : -1;
-    const QString key = QStringLiteral("%1\x1f%2\x1f%3\x1f%4\x1f%5\x1f%6\x1f%7\x1f%8\x1f%9")
-                            .arg(label->text(), label->font().toString())
-                            .arg(width)
-                            .arg(int(label->alignment()))
-                            .arg(int(label->textFormat()))
-                            .arg(label->buddy() ? 1 : 0)
-                            .arg(QStringLiteral("%1,%2,%3").arg(label->margin()).arg(label->indent()).arg(label->frameWidth()))
-                            .arg(label->devicePixelRatioF())
-                            .arg(label->style() ? label->style()->name() : QString());
-    static QHash<QString, QSize> measured;
+    const LabelKey key{label->text(),
+                       label->font(),
+                       wrapped ? label->width() : -1,
+                       int(label->alignment()),
+                       int(label->textFormat()),
+                       label->buddy() != nullptr,
+                       label->margin(),
+                       label->indent(),
+                       label->frameWidth(),
+                       label->devicePixelRatioF(),
+                       label->style()};
+    static QHash<LabelKey, QSize> measured;
     auto known = measured.constFind(key);
     if (known == measured.constEnd()) {
-        const QSize size = wrapped ? QSize(width, qMax(label->heightForWidth(width), label->fontMetrics().height()))
-                                   : label->sizeHint();
+        const QSize size = wrapped
+            ? QSize(key.width, qMax(label->heightForWidth(key.width), label->fontMetrics().height()))
+            : label->sizeHint();
         // Texts set at run time (a tip's) may each be new: the sizes kept
         // stay a handful.
         if (measured.size() >= 256)
