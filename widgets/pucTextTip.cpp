@@ -43,21 +43,6 @@ pucTextTip::pucTextTip(QWidget *parent)
     m_label->setGeometry(15, 12, 205, 13);
     m_label->hide();
 
-    m_box = new QPlainTextEdit(this);
-    m_box->setObjectName(QStringLiteral("txtTip"));
-    m_box->setReadOnly(true);
-    m_box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_box->setFrameShape(QFrame::NoFrame);
-    m_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    // The box stands in for the label: its text starts where the label's
-    // would, and the pointer stays an arrow as over any other help text.
-    m_box->document()->setDocumentMargin(0);
-    m_box->viewport()->setCursor(Qt::ArrowCursor);
-    m_box->setGeometry(15, 48, 205, 31);
-    m_box->hide();
-
     m_image = new QLabel(this);
     m_image->setObjectName(QStringLiteral("imgPicture"));
     m_image->setGeometry(0, 9, 22, 22);
@@ -97,10 +82,13 @@ void pucTextTip::applyText(const QString &text)
     const int columnWidth = qMax(0, width() - (textLeft() + Margin));
     m_label->resize(columnWidth, m_label->height());
     WindowConventions::sizeLabelToText(m_label);
-    m_box->resize(columnWidth, m_box->height());
+    setBoxGeometry(QRect(m_boxGeometry.topLeft(), QSize(columnWidth, m_boxGeometry.height())));
 
     const bool tooTall = m_label->height() > height() - 2 * TopMargin;
-    m_box->setVisible(tooTall);
+    if (tooTall)
+        textBox()->show();
+    else if (m_box)
+        m_box->hide();
     m_label->setVisible(!tooTall);
     fillBoxIfNeeded();
 }
@@ -111,10 +99,51 @@ void pucTextTip::fillBoxIfNeeded()
     // is still hidden is usually given its text more than once while its
     // window is set up; its box takes the last one when the tip is shown,
     // or at once when the box is the part that shows it.
-    if (m_boxStale && (isVisible() || !m_box->isHidden())) {
+    if (m_box && m_boxStale && (isVisible() || !m_box->isHidden())) {
         m_boxStale = false;
         m_box->setPlainText(m_boxText);
     }
+}
+
+QPlainTextEdit *pucTextTip::textBox()
+{
+    if (m_box)
+        return m_box;
+    // Made when a text first needs it (or someone asks for it): most tips
+    // only ever show their label, and a text box is a dozen widgets.
+    m_box = new QPlainTextEdit(this);
+    m_box->setObjectName(QStringLiteral("txtTip"));
+    m_box->hide();
+    m_box->setReadOnly(true);
+    m_box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_box->setFrameShape(QFrame::NoFrame);
+    m_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The box stands in for the label: its text starts where the label's
+    // would, and the pointer stays an arrow as over any other help text.
+    m_box->document()->setDocumentMargin(0);
+    m_box->viewport()->setCursor(Qt::ArrowCursor);
+    m_box->setGeometry(m_boxGeometry);
+    m_box->setFont(m_font->toQFont());
+    applyBoxColours();
+    // Where it would stand had the tip made it at once: right after the
+    // label, under the picture, in the focus chain and on screen.
+    m_box->stackUnder(m_image);
+    const Qt::FocusPolicy labelPolicy = m_label->focusPolicy();
+    m_label->setFocusPolicy(Qt::TabFocus); // Qt orders only widgets that take the focus
+    QWidget::setTabOrder(m_label, m_box);
+    m_label->setFocusPolicy(labelPolicy);
+    m_box->setPlainText(m_boxText);
+    m_boxStale = false;
+    return m_box;
+}
+
+void pucTextTip::setBoxGeometry(const QRect &geometry)
+{
+    m_boxGeometry = geometry;
+    if (m_box)
+        m_box->setGeometry(geometry);
 }
 
 void pucTextTip::setPicture(const ::Picture &picture)
@@ -143,7 +172,8 @@ void pucTextTip::setSharedFont(const FontRef &font)
     }
     const QFont look = m_font->toQFont();
     m_label->setFont(look);
-    m_box->setFont(look);
+    if (m_box)
+        m_box->setFont(look);
     // The label keeps its width and refits its height; which of label and
     // box is shown is decided again at the next text assignment or layout.
     WindowConventions::sizeLabelToText(m_label);
@@ -166,7 +196,7 @@ void pucTextTip::layoutParts()
     const int columnWidth = qMax(0, width() - (left + Margin));
     const int columnHeight = qMax(0, height() - 2 * TopMargin);
     m_label->setGeometry(left, TopMargin, columnWidth, columnHeight);
-    m_box->setGeometry(left, TopMargin, columnWidth, columnHeight);
+    setBoxGeometry(QRect(left, TopMargin, columnWidth, columnHeight));
     // The stored text has not changed, so no change notice.
     applyText(m_text);
     Refresh();
@@ -209,6 +239,15 @@ void pucTextTip::applyPartColours()
     labelColours.setColor(QPalette::WindowText, fore);
     m_label->setPalette(labelColours);
 
+    applyBoxColours();
+}
+
+void pucTextTip::applyBoxColours()
+{
+    if (!m_box)
+        return;
+    const QColor back = OleColor::toQColor(OleColor::InfoBackground, palette());
+    const QColor fore = OleColor::toQColor(OleColor::InfoText, palette());
     QPalette boxColours = m_box->palette();
     boxColours.setColor(QPalette::Base, back);
     boxColours.setColor(QPalette::Window, back);

@@ -53,6 +53,10 @@ public:
     void ReadProperties(const PropertyBag &bag) override;
     void WriteProperties(PropertyBag &bag) const override;
 
+    /// The text box that shows a text too tall for the label ("txtTip"),
+    /// made when first needed.
+    QPlainTextEdit *textBox();
+
     /// Left edge of the text column: 8 without a picture, else the
     /// picture's width with 8 pixels on either side.
     int textLeft() const;
@@ -74,12 +78,15 @@ private:
     /// Gives the text box the current text if it has an older one and is
     /// shown or about to be.
     void fillBoxIfNeeded();
+    void setBoxGeometry(const QRect &geometry);
+    void applyBoxColours();
     void layoutParts();
     void applyPartColours();
     FontRef containerFont() const;
 
     QLabel *m_label;
-    QPlainTextEdit *m_box;
+    QPlainTextEdit *m_box = nullptr;
+    QRect m_boxGeometry{15, 48, 205, 31};
     QLabel *m_image;
 
     QString m_text;
