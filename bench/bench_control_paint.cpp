@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
@@ -85,9 +86,32 @@ void measure(const char *label, QSize size, const QString &caption, int iteratio
         button->render(&target);
     });
 
+    // The redraws a user causes: the pointer entering and leaving, a press
+    // and release. Each changes the look, so the kept image is drawn afresh.
+    const double pressRedraw = perCall(iterations, [&] {
+        button->setDown(!button->isDown());
+        button->render(&target);
+    });
+    bool inside = false;
+    const double hoverRedraw = perCall(iterations, [&] {
+        inside = !inside;
+        if (inside) {
+            QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+            QApplication::sendEvent(button, &enter);
+        } else {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(button, &leave);
+        }
+        button->render(&target);
+    });
+    button->setDown(false);
+
     std::printf("%-26s QPushButton %7.2f us | Quillon repaint %7.2f us (ratio %5.2f) | "
                 "Quillon redraw %7.2f us (ratio %5.2f)\n",
                 label, pushButton, repaint, repaint / pushButton, redraw, redraw / pushButton);
+    std::printf("%-26s redraw after a press or release %7.2f us (ratio %5.2f), after the pointer enters or "
+                "leaves %7.2f us (ratio %5.2f)   goal <= 0.40\n",
+                "", pressRedraw, pressRedraw / pushButton, hoverRedraw, hoverRedraw / pushButton);
 }
 
 } // namespace

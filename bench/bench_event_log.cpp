@@ -4,12 +4,14 @@
 // How the event log copes with a long session. A shown log receives
 // 100,000 lines, one per turn of the event loop, the way mouse moves and
 // push-timer ticks arrive; each turn also selects, scrolls and repaints.
-// Printed: lines per second, heap and resident memory per line held, and
-// the cost of the last 1,000 lines against the first 1,000. Costs are the
+// Printed: lines per second, heap and resident memory per line held, the
+// cost of a line late in the run against early in it and across the line
+// cap (medians of many batches of 1,000), and the heap a burst of lines
+// added in one turn holds before and after the loop runs. Costs are the
 // processor time of the program's thread, so other work on the machine
-// does not blur them. Two baselines
-// run in the same process: turns of the loop that only repaint the log,
-// and a plain QListWidget that selects and scrolls to every new line.
+// does not blur them. Two baselines run in the same process: turns of the
+// loop that only repaint the log, and a plain QListWidget that selects and
+// scrolls to every new line, over as many lines as the log.
 //
 // Usage: bench_event_log [lines]   (QT_QPA_PLATFORM=offscreen to run headless)
 
@@ -101,21 +103,55 @@ qint64 median(QList<qint64> values)
     return values.at(values.size() / 2);
 }
 
-void printRatio(const char *what, const QList<qint64> &batches)
+double medianMicros(const QList<qint64> &batches)
 {
-    if (batches.size() < 2)
+    return batches.isEmpty() ? 0 : microsPerTurn(median(batches));
+}
+
+/// The cost of a line late in the run against early in it, by the medians
+/// of many batches (one batch can catch a burst of other work on the
+/// machine). With `cap` lines the log is full from batch cap / Batch on:
+/// the batches after it are compared with those before it too.
+void printFlatness(const char *what, const QList<qint64> &batches, int cap, bool withGoal)
+{
+    if (batches.size() < 4)
         return;
-    std::printf("%s: first %d: %.1f us/line, last %d: %.1f us/line, last/first = %.2f\n", what, Batch,
-                microsPerTurn(batches.first()), Batch, microsPerTurn(batches.last()),
-                double(batches.last()) / double(batches.first()));
-    // One batch can catch a burst of other work on the machine; medians of
-    // the first and last ten batches show the trend without it.
-    const qsizetype span = qMin<qsizetype>(10, batches.size() / 2);
-    const qint64 early = median(batches.mid(0, span));
-    const qint64 late = median(batches.mid(batches.size() - span));
-    std::printf("%s: median of the first %lld batches %.1f us/line, of the last %lld %.1f us/line, ratio %.2f\n",
-                what, qint64(span), microsPerTurn(early), qint64(span), microsPerTurn(late),
-                double(late) / double(early));
+    const qsizetype span = qMin<qsizetype>(30, batches.size() / 4);
+    const double early = medianMicros(batches.mid(1, span)); // the first batch warms up
+    const double late = medianMicros(batches.mid(batches.size() - span));
+    std::printf("%s: first %d: %.1f us/line, last %d: %.1f us/line (single batches)\n", what, Batch,
+                microsPerTurn(batches.first()), Batch, microsPerTurn(batches.last()));
+    std::printf("%s: median of batches 2-%lld %.1f us/line, of the last %lld %.1f us/line, ratio %.2f%s\n", what,
+                qint64(span + 1), early, qint64(span), late, late / early, withGoal ? "   goal <= 1.10" : "");
+    const qsizetype full = cap / Batch;
+    if (cap > 0 && full + span < batches.size() && full > span) {
+        const double before = medianMicros(batches.mid(full - span, span));
+        const double after = medianMicros(batches.mid(full + 1, span));
+        std::printf("%s: across the line cap: median of the %lld batches before %.1f us/line, of the %lld after "
+                    "%.1f us/line, ratio %.2f   goal <= 1.10\n",
+                    what, qint64(span), before, qint64(span), after, after / before);
+    }
+}
+
+/// Adds `lines` lines in one turn of the event loop, as a burst of events
+/// does, and prints the heap it leaves behind before and after the loop
+/// runs, per line held.
+void measureBurst(pucEventList &log, int lines)
+{
+    log.Clear();
+    QCoreApplication::processEvents();
+    malloc_trim(0);
+    const qint64 before = heapBytes();
+    for (int i = 0; i < lines; ++i)
+        log.Add("MouseMove", qint16(1), qint16(0), float(i % 400) + 0.25f, float(i % 100) * 0.5f);
+    const qint64 inTurn = heapBytes();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const qint64 after = heapBytes();
+    const int held = log.lineCount();
+    std::printf("burst of %d lines in one turn, %d held: heap %.0f bytes/line held before the loop runs, "
+                "%.0f after   goal <= 100\n",
+                lines, held, double(inTurn - before) / held, double(after - before) / held);
 }
 
 } // namespace
@@ -169,28 +205,34 @@ int main(int argc, char **argv)
                 "%.2f x a repaint-only turn\n",
                 lines / (elapsed / 1e9), lines / (wallElapsed / 1e9), elapsed / 1000.0 / lines,
                 elapsed / 1000.0 / lines / idleMicros);
-    std::printf("event log: heap %.0f bytes/line held, resident %.0f bytes/line held\n",
+    std::printf("event log: heap %.0f bytes/line held, resident %.0f bytes/line held   goal <= 100 (heap)\n",
                 double(heapAfter - heapBefore) / held, double(rssAfter - rssBefore) / held);
-    printRatio("event log", batches);
+    printFlatness("event log", batches, EventLogModel::MaxLines, true);
     if (qEnvironmentVariableIsSet("BENCH_SERIES")) {
         for (qsizetype i = 0; i < batches.size(); ++i)
             std::printf("  batch %lld: %.1f us/line\n", qint64(i), microsPerTurn(batches.at(i)));
     }
     std::printf("last line: %s\n", qPrintable(log->lineText(held - 1).replace(u'\t', u' ')));
 
+    measureBurst(*log, 200000);
+
     // Reference: a plain list widget that selects and scrolls to each new
-    // line, over far fewer lines (it grows with the length of the list).
-    const int referenceLines = 5 * Batch;
+    // line, over as many lines as the log.
     QListWidget reference;
     reference.setUniformItemSizes(true);
     reference.resize(445, 69);
     reference.show();
     if (!QTest::qWaitForWindowExposed(&reference))
         std::printf("warning: the reference list was not exposed\n");
-    const QList<qint64> referenceBatches = runTurns(referenceLines, [&](int i) {
+    const qint64 referenceStart = threadNanos();
+    const QList<qint64> referenceBatches = runTurns(lines, [&](int i) {
         reference.addItem(QStringLiteral("%1\tMouseMove(1, 0, %2, 1)").arg(i + 1).arg(i));
         reference.setCurrentRow(reference.count() - 1);
     });
-    printRatio("reference QListWidget", referenceBatches);
+    const qint64 referenceElapsed = threadNanos() - referenceStart;
+    std::printf("reference QListWidget: %d lines, %.1f us/line; the event log %.1f us/line, ratio %.2f\n", lines,
+                referenceElapsed / 1000.0 / lines, elapsed / 1000.0 / lines,
+                double(elapsed) / double(referenceElapsed));
+    printFlatness("reference QListWidget", referenceBatches, 0, false);
     return 0;
 }

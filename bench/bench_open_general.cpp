@@ -5,6 +5,7 @@
 // against a plain dialog with the same number of plain Qt widgets at the
 // same places, measured in the same run. Prints averages and their ratio.
 #include "GuardedApplication.h"
+#include "PairedRounds.h"
 #include "frmGeneral.h"
 
 #include <QCheckBox>
@@ -164,6 +165,10 @@ int main(int argc, char *argv[])
     out << QStringLiteral("  plain dialog:   average %1 ms, median %2 ms\n")
                .arg(average(plain), 0, 'f', 2)
                .arg(median(plain), 0, 'f', 2);
-    out << QStringLiteral("  ratio (average): %1\n").arg(average(general) / average(plain), 0, 'f', 2);
+    PairedRounds rounds;
+    for (size_t i = 0; i < general.size(); ++i)
+        rounds.add(general[i], plain[i]);
+    out << QStringLiteral("  ratio of the medians: %1   goal <= 1.15\n").arg(rounds.ratioText());
+    out << QStringLiteral("  ratio of the averages: %1\n").arg(average(general) / average(plain), 0, 'f', 2);
     return 0;
 }

@@ -8,25 +8,18 @@
 // Also prints the peak memory of each at its first paint.
 //
 // Usage: bench_startup [rounds]   (inside an X server: xvfb-run bench_startup)
-#include "ProgramRun.h"
+#include "PairedRounds.h"
 #include "ProcessMemory.h"
+#include "ProgramRun.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
 constexpr int WarmUpRounds = 2;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 } // namespace
 
@@ -38,37 +31,33 @@ int main(int argc, char *argv[])
     const QString minimal = QStringLiteral(QUILLON_MINIMAL_PATH);
     QTextStream out(stdout);
 
-    std::vector<double> programTimes;
-    std::vector<double> minimalTimes;
-    std::vector<double> programPeaks;
-    std::vector<double> minimalPeaks;
+    PairedRounds times;
+    PairedRounds peaks;
     ProgramRun run;
     for (int round = 0; round < WarmUpRounds + rounds; ++round) {
-        for (const QString &path : {program, minimal}) {
-            if (!run.run(path)) {
+        double pair[2][2] = {};
+        for (int which = 0; which < 2; ++which) {
+            if (!run.run(which == 0 ? program : minimal)) {
                 out << "bench_startup: " << run.error() << '\n';
                 return 1;
             }
-            if (round < WarmUpRounds)
-                continue;
-            const bool isProgram = path == program;
-            (isProgram ? programTimes : minimalTimes).push_back(run.milliseconds());
-            (isProgram ? programPeaks : minimalPeaks).push_back(ProcessMemory::mib(run.peakKiB()));
+            pair[which][0] = run.milliseconds();
+            pair[which][1] = ProcessMemory::mib(run.peakKiB());
         }
+        if (round < WarmUpRounds)
+            continue;
+        times.add(pair[0][0], pair[1][0]);
+        peaks.add(pair[0][1], pair[1][1]);
     }
 
-    const double programTime = median(programTimes);
-    const double minimalTime = median(minimalTimes);
-    const double programPeak = median(programPeaks);
-    const double minimalPeak = median(minimalPeaks);
     out << "Start of the program to the first paint of its main window (" << rounds
-        << " starts each, medians)\n";
-    out << QStringLiteral("  quillon-demo:         %1 ms\n").arg(programTime, 0, 'f', 1);
-    out << QStringLiteral("  minimal Qt program:   %1 ms\n").arg(minimalTime, 0, 'f', 1);
-    out << QStringLiteral("  ratio:                %1\n").arg(programTime / minimalTime, 0, 'f', 2);
+        << " starts each, turn about, medians; the spread is the middle half of the single rounds' ratios)\n";
+    out << QStringLiteral("  quillon-demo:         %1 ms\n").arg(times.ownMedian(), 0, 'f', 1);
+    out << QStringLiteral("  minimal Qt program:   %1 ms\n").arg(times.baselineMedian(), 0, 'f', 1);
+    out << QStringLiteral("  ratio:                %1   goal <= 1.10\n").arg(times.ratioText());
     out << "Peak memory at the first paint\n";
-    out << QStringLiteral("  quillon-demo:         %1 MiB\n").arg(programPeak, 0, 'f', 1);
-    out << QStringLiteral("  minimal Qt program:   %1 MiB\n").arg(minimalPeak, 0, 'f', 1);
-    out << QStringLiteral("  ratio:                %1\n").arg(programPeak / minimalPeak, 0, 'f', 2);
+    out << QStringLiteral("  quillon-demo:         %1 MiB\n").arg(peaks.ownMedian(), 0, 'f', 1);
+    out << QStringLiteral("  minimal Qt program:   %1 MiB\n").arg(peaks.baselineMedian(), 0, 'f', 1);
+    out << QStringLiteral("  ratio:                %1\n").arg(peaks.ratioText());
     return 0;
 }

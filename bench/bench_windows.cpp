@@ -13,6 +13,7 @@
 // Usage: bench_windows [rounds]   (inside an X server: xvfb-run bench_windows)
 #include "GuardedApplication.h"
 #include "ModalProbe.h"
+#include "PairedRounds.h"
 #include "PlainMirror.h"
 #include "ProcessMemory.h"
 #include "ProgramRun.h"
@@ -103,15 +104,16 @@ int main(int argc, char *argv[])
     out << QStringLiteral("  ratio:                %1\n").arg(double(sessionPeak) / minimalPeak, 0, 'f', 2);
 
     // 2. Each window to its first paint, against its plain counterpart.
-    out << "Opening each window to its first paint (" << rounds << " openings each, medians, platform "
+    out << "Opening each window to its first paint (" << rounds
+        << " openings each, turn about with its plain dialog, medians; the spread is the middle half of the single "
+           "rounds' ratios; platform "
         << QGuiApplication::platformName() << ")\n";
     for (Window &window : windows) {
         if (!window.opened) {
             out << QStringLiteral("  %1: not built yet\n").arg(QString::fromUtf8(window.name), -14);
             continue;
         }
-        std::vector<double> own;
-        std::vector<double> plain;
+        PairedRounds times;
         for (int round = -1; round < rounds; ++round) {
             const ModalProbe::Result ownResult = probe.run([&] { menu.cmdDemo_Click(window.button); });
             const ModalProbe::Result plainResult = probe.run([&] {
@@ -120,17 +122,14 @@ int main(int argc, char *argv[])
             });
             if (round < 0)
                 continue; // one opening of each to warm up
-            own.push_back(ownResult.milliseconds);
-            plain.push_back(plainResult.milliseconds);
+            times.add(ownResult.milliseconds, plainResult.milliseconds);
         }
-        const double ownTime = median(own);
-        const double plainTime = median(plain);
-        out << QStringLiteral("  %1: %2 ms; plain dialog with %3 widgets: %4 ms; ratio %5\n")
+        out << QStringLiteral("  %1: %2 ms; plain dialog with %3 widgets: %4 ms; ratio %5   goal <= 1.15\n")
                    .arg(QString::fromUtf8(window.name), -14)
-                   .arg(ownTime, 0, 'f', 2)
+                   .arg(times.ownMedian(), 0, 'f', 2)
                    .arg(window.mirror.controlCount())
-                   .arg(plainTime, 0, 'f', 2)
-                   .arg(ownTime / plainTime, 0, 'f', 2);
+                   .arg(times.baselineMedian(), 0, 'f', 2)
+                   .arg(times.ratioText());
     }
     return 0;
 }

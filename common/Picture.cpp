@@ -6,6 +6,8 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 constexpr double HimetricPerInch = 2540.0;
@@ -49,8 +51,31 @@ Picture Picture::fromRecording(const QPicture &recording, const QRectF &frame, Q
 
 Picture Picture::fromResource(const QString &path, Kind kind)
 {
-    // On a high-DPI screen the artwork's double-size rendering keeps it crisp.
     const qreal ratio = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? qApp->devicePixelRatio() : 1.0;
+    // Artwork never changes while the program runs: each is decoded once
+    // and every window that shows it shares the one copy. Pictures hold no
+    // Qt resources that need the application, so the cache may outlive it.
+    struct Key
+    {
+        QString path;
+        Kind kind;
+        qreal ratio;
+        bool operator==(const Key &) const = default;
+    };
+    static std::vector<std::pair<Key, Picture>> decoded;
+    const Key key{path, kind, ratio};
+    for (const auto &[known, picture] : decoded) {
+        if (known == key)
+            return picture;
+    }
+    Picture picture = decodeResource(path, kind, ratio);
+    decoded.emplace_back(key, picture);
+    return picture;
+}
+
+Picture Picture::decodeResource(const QString &path, Kind kind, qreal ratio)
+{
+    // On a high-DPI screen the artwork's double-size rendering keeps it crisp.
     const qsizetype dot = path.lastIndexOf(u'.');
     if (ratio > 1.0 && dot > 0) {
         const QString doubleSize = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);

@@ -36,7 +36,9 @@ public:
     /// `frame` and is shown scaled to `sizeHimetric`.
     static Picture fromRecording(const QPicture &recording, const QRectF &frame, QSize sizeHimetric);
 
-    /// Bundled artwork from the program's resources (trusted files).
+    /// Bundled artwork from the program's resources (trusted files),
+    /// decoded at its first use; later calls with the same path and kind
+    /// return the same picture.
     static Picture fromResource(const QString &path, Kind kind = Kind::Icon);
 
     bool isNull() const { return !d; }
@@ -64,6 +66,8 @@ public:
     bool operator!=(const Picture &other) const { return d != other.d; }
 
 private:
+    static Picture decodeResource(const QString &path, Kind kind, qreal ratio);
+
     struct Data
     {
         Kind kind = Kind::None;

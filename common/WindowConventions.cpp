@@ -5,10 +5,12 @@
 #include <QDialog>
 #include <QFile>
 #include <QFontDatabase>
+#include <QHash>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
 
 namespace WindowConventions {
 namespace {
@@ -16,9 +18,21 @@ namespace {
 /// Where Debian's fonts-wine package keeps the classic faces.
 const char *const FontFolder = "/usr/share/wine/fonts/";
 
+/// The faces installed, read once: the list is built afresh by every call
+/// of QFontDatabase::families(), and each window asks for Tahoma dozens of
+/// times. Emptied when the program adds faces of its own.
+QStringList &knownFamilies()
+{
+    static QStringList families;
+    return families;
+}
+
 bool familyAvailable(const QString &family)
 {
-    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+    QStringList &families = knownFamilies();
+    if (families.isEmpty())
+        families = QFontDatabase::families();
+    return families.contains(family, Qt::CaseInsensitive);
 }
 
 QFont sizedFont(const QString &family, bool bold)
@@ -28,6 +42,35 @@ QFont sizedFont(const QString &family, bool bold)
     font.setPixelSize(11);
     font.setBold(bold);
     return font;
+}
+
+/// What the size of a label's text depends on.
+struct LabelKey
+{
+    QString text;
+    QFont font;
+    int width; // -1 unless the label wraps its words
+    int alignment;
+    int format;
+    bool buddy; // "&" is then an access key, not a character
+    int margin;
+    int indent;
+    int frame;
+    qreal ratio;
+    const QStyle *style;
+
+    bool operator==(const LabelKey &other) const
+    {
+        return text == other.text && width == other.width && alignment == other.alignment && format == other.format
+            && buddy == other.buddy && margin == other.margin && indent == other.indent && frame == other.frame
+            && ratio == other.ratio && style == other.style && font == other.font
+            && font.styleStrategy() == other.font.styleStrategy();
+    }
+};
+
+size_t qHash(const LabelKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font, key.width, key.alignment, key.buddy);
 }
 
 /// The pixel ratio that fonts are made for: the highest of the screens.
@@ -59,6 +102,7 @@ void loadProgramFonts()
         if (QFile::exists(path))
             QFontDatabase::addApplicationFont(path);
     }
+    knownFamilies().clear();
 }
 
 QFont tahoma(bool bold)
@@ -118,12 +162,34 @@ void centreOnScreen(QWidget *window)
 
 void sizeLabelToText(QLabel *label)
 {
-    if (label->wordWrap()) {
-        const int width = label->width();
-        label->resize(width, qMax(label->heightForWidth(width), label->fontMetrics().height()));
-    } else {
-        label->resize(label->sizeHint());
+    // Measuring lays the text out, the dearest step of creating a window;
+    // the same labels come back each time a window opens, so each size is
+    // measured once. The key holds everything the measure depends on.
+    const bool wrapped = label->wordWrap();
+    const LabelKey key{label->text(),
+                       label->font(),
+                       wrapped ? label->width() : -1,
+                       int(label->alignment()),
+                       int(label->textFormat()),
+                       label->buddy() != nullptr,
+                       label->margin(),
+                       label->indent(),
+                       label->frameWidth(),
+                       label->devicePixelRatioF(),
+                       label->style()};
+    static QHash<LabelKey, QSize> measured;
+    auto known = measured.constFind(key);
+    if (known == measured.constEnd()) {
+        const QSize size = wrapped
+            ? QSize(key.width, qMax(label->heightForWidth(key.width), label->fontMetrics().height()))
+            : label->sizeHint();
+        // Texts set at run time (a tip's) may each be new: the sizes kept
+        // stay a handful.
+        if (measured.size() >= 256)
+            measured.clear();
+        known = measured.insert(key, size);
     }
+    label->resize(*known);
 }
 
 void focusFirstInTabOrder(QWidget *window)

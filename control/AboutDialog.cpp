@@ -83,11 +83,12 @@ AboutDialog::AboutDialog(QWidget *parent)
     auto *copyright = new QLabel(QStringLiteral("Copyright \u00A9 2026 Veltor. All rights reserved."), this);
     copyright->setObjectName(QStringLiteral("copyright"));
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    // A plain OK, as every other button of the program: the style's standard
-    // icon would also be rendered afresh (and cached again) for every box.
-    buttons->button(QDialogButtonBox::Ok)->setIcon(QIcon());
+    // A plain OK, as every other button of the program. A standard Ok
+    // button would look its icon up in the desktop's icon theme, which was
+    // half the cost of opening the box, and render it afresh (and cache it
+    // again) for every box.
+    auto *buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto *text = new QVBoxLayout;

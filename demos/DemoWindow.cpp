@@ -11,6 +11,7 @@
 #include "Quillon.h"
 #include "RuntimeError.h"
 #include "SharedFont.h"
+#include "TitledFrame.h"
 #include "WindowConventions.h"
 #include "modFileCommonDialogs.h"
 #include "pucColorButton.h"
@@ -165,9 +166,8 @@ void DemoWindow::linkLabel(QLabel *label, QWidget *editor)
 
 QGroupBox *DemoWindow::addFrame(QWidget *parent, const QString &name, const QString &caption, Twips at)
 {
-    auto *frame = new QGroupBox(caption, parent);
+    auto *frame = new TitledFrame(caption, parent);
     frame->setObjectName(name);
-    frame->setFont(WindowConventions::tahoma(true));
     place(frame, at);
     return frame;
 }
@@ -176,8 +176,6 @@ QLabel *DemoWindow::addLabel(QWidget *parent, const QString &name, const QString
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(name);
-    // Set explicitly, so a label inside a bold frame keeps the regular face.
-    label->setFont(WindowConventions::tahoma());
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(label, at);
     WindowConventions::sizeLabelToText(label);
@@ -188,7 +186,6 @@ QComboBox *DemoWindow::addList(QWidget *parent, const QString &name, const QStri
 {
     auto *list = new QComboBox(parent);
     list->setObjectName(name);
-    list->setFont(WindowConventions::tahoma());
     list->setEditable(false);
     list->addItems(entries);
     list->setCurrentIndex(-1);
@@ -201,7 +198,6 @@ QCheckBox *DemoWindow::addCheckBox(QWidget *parent, const QString &name, const Q
 {
     auto *box = new FullAreaCheckBox(caption, parent);
     box->setObjectName(name);
-    box->setFont(WindowConventions::tahoma());
     box->setChecked(checked);
     place(box, at);
     return box;
@@ -212,7 +208,6 @@ QRadioButton *DemoWindow::addOptionButton(QWidget *parent, const QString &name, 
 {
     auto *option = new FullAreaOptionButton(caption, parent);
     option->setObjectName(name);
-    option->setFont(WindowConventions::tahoma());
     option->setChecked(checked);
     place(option, at);
     return option;
@@ -222,7 +217,6 @@ QPushButton *DemoWindow::addPushButton(QWidget *parent, const QString &name, con
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setFont(WindowConventions::tahoma());
     button->setAutoDefault(false);
     place(button, at);
     return button;
@@ -254,7 +248,6 @@ QLineEdit *DemoWindow::addTextBox(QWidget *parent, const QString &name, Twips at
 {
     auto *textBox = new QLineEdit(parent);
     textBox->setObjectName(name);
-    textBox->setFont(WindowConventions::tahoma());
     place(textBox, at);
     return textBox;
 }
@@ -263,7 +256,6 @@ QPlainTextEdit *DemoWindow::addMultiLineTextBox(QWidget *parent, const QString &
 {
     auto *textBox = new QPlainTextEdit(parent);
     textBox->setObjectName(name);
-    textBox->setFont(WindowConventions::tahoma());
     textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);

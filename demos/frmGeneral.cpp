@@ -92,6 +92,8 @@ frmGeneral::frmGeneral(QWidget *parent)
     createPictureFrame();
     createEventsFrame();
     createDemonstrationControls();
+    // Found once: the load sequence alone sets a dozen properties.
+    m_instances = findChildren<Quillon *>();
     linkLabels();
     connectHandlers();
     Form_Load();
@@ -309,11 +311,9 @@ void frmGeneral::SetProperty(const QString &PropertyName, const QVariant &Value)
     // Every instance of the control among the window's controls, those
     // inside frames included. A message box or About box parented to the
     // window is a window of its own, and its buttons are not served.
-    for (QObject *child : findChildren<QObject *>()) {
-        auto *instance = qobject_cast<Quillon *>(child);
-        if (!instance || instance->window() != this)
-            continue;
-        QuillonCtl::setPropertyByName(instance, PropertyName, Value);
+    for (Quillon *instance : std::as_const(m_instances)) {
+        if (instance->window() == this)
+            QuillonCtl::setPropertyByName(instance, PropertyName, Value);
     }
 }
 

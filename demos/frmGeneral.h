@@ -4,6 +4,7 @@
 
 #include "DemoWindow.h"
 
+#include <QList>
 #include <QVariant>
 
 #include <array>
@@ -116,6 +117,9 @@ private:
 
     QuillonCtl::Quillon *m_qlnxDemo = nullptr;
     std::array<QuillonCtl::Quillon *, 4> m_btnGroup{};
+    /// Every instance of the control on the window, as SetProperty serves
+    /// them; the window's controls are all made by its constructor.
+    QList<QuillonCtl::Quillon *> m_instances;
     pucTextTip *m_pucSimpleTip1 = nullptr;
     pucEventList *m_evlDemo = nullptr;
     std::array<QLabel *, 13> m_lblHdr{};

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (tip->text() != stored)
         FuzzSupport::fail("text not kept", text);
     const auto *label = tip->findChild<QLabel *>(QStringLiteral("lblTip"));
-    const auto *box = tip->findChild<QPlainTextEdit *>(QStringLiteral("txtTip"));
+    const auto *box = tip->textBox();
     if (!label || !box)
         FuzzSupport::fail("the tip lost its label or its box");
     if (label->isHidden() == box->isHidden())

@@ -94,6 +94,8 @@ void frmMenu::createDemoList()
 {
     m_frame = new QGroupBox(QStringLiteral("Available Demonstrations:"), this);
     m_frame->setObjectName(QStringLiteral("Frame1"));
+    // The whole frame is bold, not only its title (as in the demonstration
+    // windows): the buttons inside take their face's rendering from it.
     m_frame->setFont(WindowConventions::tahoma(true));
     place(m_frame, 1710, 1260, 4500, 4155);
 

@@ -41,6 +41,9 @@ EventLogView::EventLogView(QWidget *parent)
     m_followTimer.setSingleShot(true);
     m_followTimer.setInterval(0);
     connect(&m_followTimer, &QTimer::timeout, this, &EventLogView::followLastLine);
+    m_geometryTimer.setSingleShot(true);
+    m_geometryTimer.setInterval(0);
+    connect(&m_geometryTimer, &QTimer::timeout, this, &EventLogView::updateGeometries);
 }
 
 void EventLogView::setHorizontalExtent(int extent)
@@ -125,6 +128,9 @@ void EventLogView::scrollTo(const QModelIndex &index, ScrollHint hint)
 {
     if (!index.isValid() || index.parent() != rootIndex())
         return;
+    // Lines added in this turn may lie beyond the scroll range yet.
+    if (m_geometryTimer.isActive())
+        updateGeometries();
     const int row = index.row();
     const int top = topRow();
     const int page = fullyVisibleRows();
@@ -254,6 +260,7 @@ QRegion EventLogView::visualRegionForSelection(const QItemSelection &selection) 
 
 void EventLogView::updateGeometries()
 {
+    m_geometryTimer.stop();
     const int page = fullyVisibleRows();
     QScrollBar *vertical = verticalScrollBar();
     vertical->setSingleStep(1);
@@ -273,7 +280,10 @@ void EventLogView::rowsInserted(const QModelIndex &parent, int start, int end)
     QAbstractItemView::rowsInserted(parent, start, end);
     if (parent != rootIndex())
         return;
-    updateGeometries();
+    // Every change of the scroll range leaves queued work behind in the
+    // scroll area until the event loop runs; a burst of lines in one turn
+    // changes it once.
+    m_geometryTimer.start();
     // Rows from the first new one down move or appear; rows above keep
     // their pixels. Appending below the view paints at most the strip at
     // the bottom.
@@ -292,7 +302,11 @@ void EventLogView::rowsInserted(const QModelIndex &parent, int start, int end)
 
 void EventLogView::rowsRemovedFromModel()
 {
-    updateGeometries();
+    // A full log drops its oldest line right before it appends a new one.
+    // The scroll range is brought up to date once, when control returns to
+    // the event loop; shrinking it at once would move the view up a row
+    // only for it to follow the new line down again.
+    m_geometryTimer.start();
     viewport()->update();
     linesMoved();
 }

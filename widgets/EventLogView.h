@@ -77,4 +77,8 @@ private:
     int m_rowHeight = 1;
     QTextOption m_textOption;
     QTimer m_followTimer;
+    /// Brings the scroll range up to date once lines were added or
+    /// removed, when control returns to the event loop (or before the view
+    /// scrolls, if that comes first).
+    QTimer m_geometryTimer;
 };

@@ -86,12 +86,18 @@ void pucLogoPane::WriteProperties(PropertyBag &bag) const
 
 void pucLogoPane::arrange()
 {
-    drawImage();
+    tryStep([&] { placeTiles(); });
+    tryStep([&] { placeLogo(); });
+    tryStep([&] { placeSeparator(); });
+    // The image is drawn at the next paint: a strip that is arranged several
+    // times while its window is set up is drawn once.
+    m_imageStale = true;
     update();
 }
 
 void pucLogoPane::drawImage()
 {
+    m_imageStale = false;
     const QSize size = this->size();
     const qreal ratio = devicePixelRatioF();
     m_image = QPixmap((QSizeF(size) * ratio).toSize().expandedTo(QSize(1, 1)));
@@ -99,14 +105,14 @@ void pucLogoPane::drawImage()
     m_image.fill(palette().color(QPalette::Window));
 
     QPainter painter(&m_image);
-    tryStep([&] { tile(painter); });
-    tryStep([&] { placeLogo(); });
-    tryStep([&] { placeSeparator(); });
+    const QImage &tile = tileImage();
+    for (const QPoint &origin : std::as_const(m_tileOrigins))
+        painter.drawImage(origin, tile);
     paintElements(painter);
     painter.end();
 }
 
-void pucLogoPane::tile(QPainter &painter)
+void pucLogoPane::placeTiles()
 {
     m_tileOrigins.clear();
     const QImage &tile = tileImage();
@@ -119,10 +125,8 @@ void pucLogoPane::tile(QPainter &painter)
     for (int x = 0; x <= limitX; x += stepX) {
         const int limitY = height();
         const int stepY = int(NumberText::roundHalfEven(tile.height()));
-        for (int y = 0; y <= limitY; y += stepY) {
-            painter.drawImage(QPoint(x, y), tile);
+        for (int y = 0; y <= limitY; y += stepY)
             m_tileOrigins.append(QPoint(x, y));
-        }
     }
 }
 
@@ -194,7 +198,7 @@ void pucLogoPane::paintEvent(QPaintEvent *)
 {
     // Moved to a screen of another pixel ratio: the image is drawn again
     // at the new one, so it stays sharp.
-    if (m_image.devicePixelRatio() != devicePixelRatioF())
+    if (m_imageStale || m_image.devicePixelRatio() != devicePixelRatioF())
         drawImage();
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_image);

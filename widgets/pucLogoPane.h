@@ -13,9 +13,9 @@
 /// The strip along one edge of every window: a tiled background texture,
 /// the logo, and an etched separator (a shadow line and a highlight line)
 /// along the edge that faces the rest of the window. Takes no input and no
-/// focus. Everything is drawn into a cached image when the strip is
-/// arranged (created, shown, resized, or given a new logo); ordinary
-/// repaints only copy that image.
+/// focus. The parts are placed when the strip is arranged (created, shown,
+/// resized, or given a new logo) and drawn into a cached image at the next
+/// paint; ordinary repaints only copy that image.
 class pucLogoPane : public QWidget, public PersistedProperties
 {
     Q_OBJECT
@@ -64,7 +64,7 @@ private:
     void arrange();
     /// Draws the persistent image at the screen's pixel ratio.
     void drawImage();
-    void tile(QPainter &painter);
+    void placeTiles();
     void placeLogo();
     void placeSeparator();
     static void placeLine(QLine &line, qint16 x, qint16 y, qint16 dx, qint16 dy);
@@ -77,4 +77,5 @@ private:
     QLine m_highlight{-9, 282, 237, 282};
     QList<QPoint> m_tileOrigins;
     QPixmap m_image;
+    bool m_imageStale = true;
 };

@@ -43,21 +43,6 @@ pucTextTip::pucTextTip(QWidget *parent)
     m_label->setGeometry(15, 12, 205, 13);
     m_label->hide();
 
-    m_box = new QPlainTextEdit(this);
-    m_box->setObjectName(QStringLiteral("txtTip"));
-    m_box->setReadOnly(true);
-    m_box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_box->setFrameShape(QFrame::NoFrame);
-    m_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    // The box stands in for the label: its text starts where the label's
-    // would, and the pointer stays an arrow as over any other help text.
-    m_box->document()->setDocumentMargin(0);
-    m_box->viewport()->setCursor(Qt::ArrowCursor);
-    m_box->setGeometry(15, 48, 205, 31);
-    m_box->hide();
-
     m_image = new QLabel(this);
     m_image->setObjectName(QStringLiteral("imgPicture"));
     m_image->setGeometry(0, 9, 22, 22);
@@ -87,18 +72,78 @@ void pucTextTip::applyText(const QString &text)
     m_label->setText(caption);
     QString boxText = m_text;
     boxText.replace(LineBreak, QStringLiteral("\r\n"));
-    m_box->setPlainText(boxText);
+    if (boxText != m_boxText) {
+        m_boxText = boxText;
+        m_boxStale = true;
+    }
 
     // The label keeps the column's width and takes the height of its
     // wrapped text; the text box shares the width.
     const int columnWidth = qMax(0, width() - (textLeft() + Margin));
     m_label->resize(columnWidth, m_label->height());
     WindowConventions::sizeLabelToText(m_label);
-    m_box->resize(columnWidth, m_box->height());
+    setBoxGeometry(QRect(m_boxGeometry.topLeft(), QSize(columnWidth, m_boxGeometry.height())));
 
     const bool tooTall = m_label->height() > height() - 2 * TopMargin;
-    m_box->setVisible(tooTall);
+    if (tooTall)
+        textBox()->show();
+    else if (m_box)
+        m_box->hide();
     m_label->setVisible(!tooTall);
+    fillBoxIfNeeded();
+}
+
+void pucTextTip::fillBoxIfNeeded()
+{
+    // Laying out a document is the dearest part of a new text. A tip that
+    // is still hidden is usually given its text more than once while its
+    // window is set up; its box takes the last one when the tip is shown,
+    // or at once when the box is the part that shows it.
+    if (m_box && m_boxStale && (isVisible() || !m_box->isHidden())) {
+        m_boxStale = false;
+        m_box->setPlainText(m_boxText);
+    }
+}
+
+QPlainTextEdit *pucTextTip::textBox()
+{
+    if (m_box)
+        return m_box;
+    // Made when a text first needs it (or someone asks for it): most tips
+    // only ever show their label, and a text box is a dozen widgets.
+    m_box = new QPlainTextEdit(this);
+    m_box->setObjectName(QStringLiteral("txtTip"));
+    m_box->hide();
+    m_box->setReadOnly(true);
+    m_box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_box->setFrameShape(QFrame::NoFrame);
+    m_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The box stands in for the label: its text starts where the label's
+    // would, and the pointer stays an arrow as over any other help text.
+    m_box->document()->setDocumentMargin(0);
+    m_box->viewport()->setCursor(Qt::ArrowCursor);
+    m_box->setGeometry(m_boxGeometry);
+    m_box->setFont(m_font->toQFont());
+    applyBoxColours();
+    // Where it would stand had the tip made it at once: right after the
+    // label, under the picture, in the focus chain and on screen.
+    m_box->stackUnder(m_image);
+    const Qt::FocusPolicy labelPolicy = m_label->focusPolicy();
+    m_label->setFocusPolicy(Qt::TabFocus); // Qt orders only widgets that take the focus
+    QWidget::setTabOrder(m_label, m_box);
+    m_label->setFocusPolicy(labelPolicy);
+    m_box->setPlainText(m_boxText);
+    m_boxStale = false;
+    return m_box;
+}
+
+void pucTextTip::setBoxGeometry(const QRect &geometry)
+{
+    m_boxGeometry = geometry;
+    if (m_box)
+        m_box->setGeometry(geometry);
 }
 
 void pucTextTip::setPicture(const ::Picture &picture)
@@ -127,7 +172,8 @@ void pucTextTip::setSharedFont(const FontRef &font)
     }
     const QFont look = m_font->toQFont();
     m_label->setFont(look);
-    m_box->setFont(look);
+    if (m_box)
+        m_box->setFont(look);
     // The label keeps its width and refits its height; which of label and
     // box is shown is decided again at the next text assignment or layout.
     WindowConventions::sizeLabelToText(m_label);
@@ -150,7 +196,7 @@ void pucTextTip::layoutParts()
     const int columnWidth = qMax(0, width() - (left + Margin));
     const int columnHeight = qMax(0, height() - 2 * TopMargin);
     m_label->setGeometry(left, TopMargin, columnWidth, columnHeight);
-    m_box->setGeometry(left, TopMargin, columnWidth, columnHeight);
+    setBoxGeometry(QRect(left, TopMargin, columnWidth, columnHeight));
     // The stored text has not changed, so no change notice.
     applyText(m_text);
     Refresh();
@@ -158,12 +204,15 @@ void pucTextTip::layoutParts()
 
 void pucTextTip::Refresh()
 {
-    drawPanel();
+    // The panel is drawn again at the next paint, so a tip that is set up
+    // step by step before it shows is drawn once.
+    m_panelStale = true;
     update();
 }
 
 void pucTextTip::drawPanel()
 {
+    m_panelStale = false;
     const qreal ratio = devicePixelRatioF();
     m_panel = QPixmap((QSizeF(size()) * ratio).toSize().expandedTo(QSize(1, 1)));
     m_panel.setDevicePixelRatio(ratio);
@@ -190,6 +239,15 @@ void pucTextTip::applyPartColours()
     labelColours.setColor(QPalette::WindowText, fore);
     m_label->setPalette(labelColours);
 
+    applyBoxColours();
+}
+
+void pucTextTip::applyBoxColours()
+{
+    if (!m_box)
+        return;
+    const QColor back = OleColor::toQColor(OleColor::InfoBackground, palette());
+    const QColor fore = OleColor::toQColor(OleColor::InfoText, palette());
     QPalette boxColours = m_box->palette();
     boxColours.setColor(QPalette::Base, back);
     boxColours.setColor(QPalette::Window, back);
@@ -232,7 +290,7 @@ void pucTextTip::paintEvent(QPaintEvent *)
 {
     // Moved to a screen of another pixel ratio: the panel is drawn again at
     // the new one, so its outline stays sharp.
-    if (m_panel.devicePixelRatio() != devicePixelRatioF())
+    if (m_panelStale || m_panel.devicePixelRatio() != devicePixelRatioF())
         drawPanel();
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_panel);
@@ -245,6 +303,7 @@ void pucTextTip::resizeEvent(QResizeEvent *)
 
 void pucTextTip::showEvent(QShowEvent *)
 {
+    fillBoxIfNeeded();
     Refresh();
 }
 

@@ -18,9 +18,9 @@ class QPlainTextEdit;
 /// panel is shown by a word-wrapping label; taller text moves into a
 /// read-only, borderless box that scrolls.
 ///
-/// The panel is drawn into a cached image when the tip is shown, resized
-/// or refreshed and when the desktop's colours change; outside its rounded
-/// corners the window behind shows through.
+/// The panel is drawn into a cached image at the first paint after the tip
+/// is shown, resized or refreshed and after the desktop's colours change;
+/// outside its rounded corners the window behind shows through.
 class pucTextTip : public QWidget, public PersistedProperties
 {
     Q_OBJECT
@@ -53,6 +53,10 @@ public:
     void ReadProperties(const PropertyBag &bag) override;
     void WriteProperties(PropertyBag &bag) const override;
 
+    /// The text box that shows a text too tall for the label ("txtTip"),
+    /// made when first needed.
+    QPlainTextEdit *textBox();
+
     /// Left edge of the text column: 8 without a picture, else the
     /// picture's width with 8 pixels on either side.
     int textLeft() const;
@@ -71,12 +75,18 @@ private:
     /// Draws the panel's persistent image at the screen's pixel ratio.
     void drawPanel();
     void applyText(const QString &text);
+    /// Gives the text box the current text if it has an older one and is
+    /// shown or about to be.
+    void fillBoxIfNeeded();
+    void setBoxGeometry(const QRect &geometry);
+    void applyBoxColours();
     void layoutParts();
     void applyPartColours();
     FontRef containerFont() const;
 
     QLabel *m_label;
-    QPlainTextEdit *m_box;
+    QPlainTextEdit *m_box = nullptr;
+    QRect m_boxGeometry{15, 48, 205, 31};
     QLabel *m_image;
 
     QString m_text;
@@ -84,4 +94,9 @@ private:
     FontRef m_font;
     QMetaObject::Connection m_fontWatch;
     QPixmap m_panel;
+    bool m_panelStale = true;
+    /// The text as the box shows it, and whether the box still shows an
+    /// older one.
+    QString m_boxText;
+    bool m_boxStale = false;
 };

@@ -6,8 +6,11 @@
 #include "ModalCloser.h"
 #include "Quillon.h"
 #include "RuntimeError.h"
+#include "TitledFrame.h"
+#include "WindowConventions.h"
 #include "pucColorButton.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,6 +104,7 @@ private Q_SLOTS:
     void checkBoxAndOptionButtonAnswerAClickAnywhereInTheirPlace_data();
     void checkBoxAndOptionButtonAnswerAClickAnywhereInTheirPlace();
     void scrollBarReportsEveryStep();
+    void aFrameDrawsItsTitleBoldAndItsListBuildsItsPopupWhenOpened();
 
 private:
     SampleWindow *m_window = nullptr;
@@ -292,6 +296,30 @@ void tst_DemoWindow::scrollBarReportsEveryStep()
     m_window->bar->setSliderPosition(11);
     m_window->bar->setSliderDown(false);
     QCOMPARE(values, (QList<int>{-49, -48, -49, 10, 11}));
+}
+
+void tst_DemoWindow::aFrameDrawsItsTitleBoldAndItsListBuildsItsPopupWhenOpened()
+{
+    auto *frame = qobject_cast<TitledFrame *>(m_window->frame);
+    QVERIFY(frame);
+    QVERIFY(frame->titleFont().bold());
+    // The frame hands the regular face down, so the list needs no font of
+    // its own; a list given one builds its popup at once.
+    QVERIFY(!frame->font().bold());
+    QCOMPARE(m_window->list->font(), WindowConventions::tahoma());
+    QVERIFY(!m_window->list->testAttribute(Qt::WA_SetFont));
+    auto popups = [this] {
+        const QList<QWidget *> children = m_window->list->findChildren<QWidget *>();
+        return std::count_if(children.begin(), children.end(), [](QWidget *child) { return child->isWindow(); });
+    };
+    QCOMPARE(popups(), 0);
+
+    // Opened, the list shows its entries in the regular face all the same.
+    m_window->list->showPopup();
+    QTRY_VERIFY(m_window->list->view()->isVisible());
+    QCOMPARE(popups(), 1);
+    QCOMPARE(m_window->list->view()->font(), WindowConventions::tahoma());
+    m_window->list->hidePopup();
 }
 
 QTEST_MAIN(tst_DemoWindow)

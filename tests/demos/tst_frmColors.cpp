@@ -5,6 +5,7 @@
 #include "OleColor.h"
 #include "PropertyAccess.h"
 #include "Quillon.h"
+#include "TitledFrame.h"
 #include "frmColors.h"
 #include "frmMenu.h"
 #include "pucColorButton.h"
@@ -299,7 +300,7 @@ void tst_frmColors::closeButtonAndTips()
     auto *frame = m_window->findChild<QGroupBox *>(QStringLiteral("Frame1"));
     QVERIFY(frame);
     QCOMPARE(frame->title(), QStringLiteral("Color Properties:"));
-    QVERIFY(frame->font().bold());
+    QVERIFY(qobject_cast<TitledFrame *>(frame)->titleFont().bold());
     QVERIFY(!m_window->lblHdr(0)->font().bold());
 }
 

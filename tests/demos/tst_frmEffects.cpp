@@ -6,6 +6,7 @@
 #include "OleColor.h"
 #include "Quillon.h"
 #include "SharedFont.h"
+#include "TitledFrame.h"
 #include "frmEffects.h"
 #include "frmMenu.h"
 #include "pucLogoPane.h"
@@ -184,7 +185,7 @@ void tst_frmEffects::designStates()
     auto *frame = m_window->findChild<QGroupBox *>(QStringLiteral("Frame1"));
     QVERIFY(frame);
     QCOMPARE(frame->title(), QStringLiteral("Demonstrate..."));
-    QVERIFY(frame->font().bold());
+    QVERIFY(qobject_cast<TitledFrame *>(frame)->titleFont().bold());
     QVERIFY(!m_window->optDemo(0)->font().bold());
 
     // The load handler's caption, in three lines broken by CR alone; the

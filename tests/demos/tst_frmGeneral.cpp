@@ -8,6 +8,7 @@
 #include "PropertyAccess.h"
 #include "Quillon.h"
 #include "QuillonCodeWriter.h"
+#include "TitledFrame.h"
 #include "frmGeneral.h"
 #include "frmMenu.h"
 #include "pucEventList.h"
@@ -219,7 +220,9 @@ void tst_frmGeneral::framesAreBoldTheirControlsRegular()
     for (const char *name : {"Frame1", "Frame2", "Frame3", "Frame4"}) {
         auto *frame = m_window->findChild<QGroupBox *>(QLatin1String(name));
         QVERIFY(frame);
-        QVERIFY(frame->font().bold());
+        // The title alone is bold; the frame hands the regular face down.
+        QVERIFY(qobject_cast<TitledFrame *>(frame));
+        QVERIFY(static_cast<TitledFrame *>(frame)->titleFont().bold());
         for (QWidget *child : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             QVERIFY2(!child->font().bold(), qPrintable(child->objectName()));
     }

@@ -6,6 +6,7 @@
 #include "PictureLoader.h"
 #include "Quillon.h"
 #include "RuntimeError.h"
+#include "TitledFrame.h"
 #include "frmMenu.h"
 #include "frmPictures.h"
 #include "pucLogoPane.h"
@@ -218,7 +219,7 @@ void tst_frmPictures::designState()
     QCOMPARE(m_window->lblHdr(5)->text(), QStringLiteral("PictureOffsetY"));
     for (int i : {0, 1, 2, 3, 4, 5, 6})
         QCOMPARE(m_window->lblHdr(i)->size(), m_window->lblHdr(i)->sizeHint());
-    QVERIFY(m_window->findChild<QGroupBox *>(QStringLiteral("Frame1"))->font().bold());
+    QVERIFY(m_window->findChild<TitledFrame *>(QStringLiteral("Frame1"))->titleFont().bold());
     QCOMPARE(m_window->findChild<QGroupBox *>(QStringLiteral("Frame1"))->title(), QStringLiteral("Picture Properties:"));
     QCOMPARE(m_window->findChild<QGroupBox *>(QStringLiteral("Frame2"))->title(), QStringLiteral("Positioning:"));
 

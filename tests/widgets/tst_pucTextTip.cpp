@@ -8,6 +8,7 @@
 #include "pucTextTip.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -50,7 +51,7 @@ struct ShownTip
     }
 
     QLabel *label() const { return tip->findChild<QLabel *>(QStringLiteral("lblTip")); }
-    QPlainTextEdit *box() const { return tip->findChild<QPlainTextEdit *>(QStringLiteral("txtTip")); }
+    QPlainTextEdit *box() const { return tip->textBox(); }
     QLabel *image() const { return tip->findChild<QLabel *>(QStringLiteral("imgPicture")); }
     /// Lines the label shows for its current text and width.
     int labelLines() const
@@ -84,6 +85,7 @@ private Q_SLOTS:
     void panelIsRoundedOverTheWindowBehind();
     void propertiesRoundTripThroughTheBag();
     void savedPropertiesMatchWithoutCase();
+    void textBoxIsMadeWhenATextFirstNeedsIt();
 };
 
 void tst_pucTextTip::initTestCase()
@@ -400,6 +402,40 @@ void tst_pucTextTip::savedPropertiesMatchWithoutCase()
     PropertyBag empty;
     shown.tip->ReadProperties(empty);
     QCOMPARE(shown.tip->text(), QStringLiteral("pucSimpleTip1"));
+}
+
+void tst_pucTextTip::textBoxIsMadeWhenATextFirstNeedsIt()
+{
+    QWidget host;
+    auto *before = new QLineEdit(&host);
+    auto *tip = new pucTextTip(&host);
+    tip->setObjectName(QStringLiteral("pucSimpleTip1"));
+    tip->setGeometry(20, 20, 145, 157);
+    tip->InitProperties();
+    auto *after = new QLineEdit(&host);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+    // Text that fits shows in the label; no box is made for it.
+    tip->setText(GeneralText);
+    QVERIFY(tip->findChild<QLabel *>(QStringLiteral("lblTip"))->isVisible());
+    QCOMPARE(tip->findChild<QPlainTextEdit *>(QStringLiteral("txtTip")), nullptr);
+
+    // Too tall for the label: the box is made, shows the text, and stands
+    // where one made with the tip would, right after the label in the focus
+    // chain, so Tab reaches it between the editors around the tip.
+    tip->resize(145, 40);
+    auto *box = tip->findChild<QPlainTextEdit *>(QStringLiteral("txtTip"));
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->toPlainText(), QString(GeneralText).replace(QStringLiteral("<B>"), QStringLiteral("\n")));
+    QCOMPARE(tip->findChild<QLabel *>(QStringLiteral("lblTip"))->nextInFocusChain(), box);
+    before->setFocus();
+    QTRY_VERIFY(before->hasFocus());
+    QTest::keyClick(before, Qt::Key_Tab);
+    QTRY_VERIFY(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_Tab);
+    QTRY_VERIFY(after->hasFocus());
 }
 
 QTEST_MAIN(tst_pucTextTip)
