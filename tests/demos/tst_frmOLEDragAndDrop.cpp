@@ -5,6 +5,7 @@
 #include "DragDriver.h"
 #include "GuardedApplication.h"
 #include "Quillon.h"
+#include "TitledFrame.h"
 #include "frmMenu.h"
 #include "frmOLEDragAndDrop.h"
 #include "pucEventList.h"
@@ -144,7 +145,7 @@ void tst_frmOLEDragAndDrop::windowConventions()
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QCOMPARE(m_window->logoPane()->geometry(), QRect(0, 0, 412, 52));
     QCOMPARE(m_window->logoPane()->align(), int(pucLogoPane::Top));
-    QVERIFY(m_window->Frame1()->font().bold());
+    QVERIFY(qobject_cast<TitledFrame *>(m_window->Frame1())->titleFont().bold());
     QVERIFY(!m_window->chkCopy()->font().bold());
 }
 
