@@ -97,7 +97,15 @@ void loadProgramFonts()
     if (loaded)
         return;
     loaded = true;
+    // Tahoma Bold's outlines are hardly heavier than the regular face's;
+    // its weight is in the bitmaps drawn for small sizes at ratio 1 (see
+    // tahoma()). On a screen of any other ratio the bold face is left out,
+    // so that Qt makes bold by emboldening the regular outlines, which
+    // reads as bold at every size.
+    const bool boldBitmapsFit = screenRatio() == 1.0;
     for (const char *file : {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"}) {
+        if (qstrcmp(file, "tahomabd.ttf") == 0 && !boldBitmapsFit)
+            continue;
         const QString path = QString::fromLatin1(FontFolder) + QString::fromLatin1(file);
         if (QFile::exists(path))
             QFontDatabase::addApplicationFont(path);

@@ -235,9 +235,14 @@ void tst_frmMenu::boldCaptionsAreVisiblyBold()
 {
     QLabel *welcome = m_menu->lblHdr(0);
     QVERIFY(welcome->font().bold());
+    // At ratio 1 the bold face's hand-drawn bitmaps show, half as heavy
+    // again as the regular face; at any other ratio the regular outlines
+    // are emboldened, a fifth heavier and more (the bold face's own
+    // outlines would be no heavier at all).
+    const double heavier = m_menu->devicePixelRatioF() == 1.0 ? 1.5 : 1.2;
     const double regular = strokeWidth(regularText(welcome->text(), WindowConventions::tahoma()));
     const double bold = strokeWidth(welcome->grab().toImage());
-    QVERIFY2(bold >= 1.5 * regular, qPrintable(QStringLiteral("welcome strokes %1 px, regular %2 px").arg(bold).arg(regular)));
+    QVERIFY2(bold >= heavier * regular, qPrintable(QStringLiteral("welcome strokes %1 px, regular %2 px").arg(bold).arg(regular)));
 
     auto *frame = m_menu->findChild<QGroupBox *>();
     QVERIFY(frame);
@@ -250,7 +255,7 @@ void tst_frmMenu::boldCaptionsAreVisiblyBold()
     const QImage caption = frame->grab(captionArea).toImage();
     const double captionBold = strokeWidth(caption);
     const double captionRegular = strokeWidth(regularText(frame->title(), WindowConventions::tahoma()));
-    QVERIFY2(captionBold >= 1.5 * captionRegular,
+    QVERIFY2(captionBold >= heavier * captionRegular,
              qPrintable(QStringLiteral("frame caption strokes %1 px, regular %2 px").arg(captionBold).arg(captionRegular)));
 }
 
