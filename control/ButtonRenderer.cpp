@@ -144,20 +144,170 @@ bool ButtonGeometry::contains(QPoint point, const QRect &rect) const
 ButtonRenderer::ButtonRenderer() = default;
 ButtonRenderer::~ButtonRenderer() = default;
 
-const CaptionLayout &ButtonRenderer::captionLayout(const QString &caption, const QFont &font, int wrapWidth,
-                                                   Qt::Alignment alignment)
+ButtonRenderer::CachedCaption &ButtonRenderer::captionLayout(const QString &caption, const QFont &font, int wrapWidth,
+                                                             Qt::Alignment alignment)
 {
-    for (const CachedCaption &cached : m_captions) {
+    for (CachedCaption &cached : m_captions) {
         if (cached.wrapWidth == wrapWidth && cached.alignment == alignment && cached.caption == caption
             && cached.font == font)
-            return *cached.layout;
+            return cached;
     }
     m_captions.push_back({caption, font, wrapWidth, alignment,
-                          std::make_unique<CaptionLayout>(caption, font, wrapWidth, alignment)});
+                          std::make_unique<CaptionLayout>(caption, font, wrapWidth, alignment), {}});
     // A paint asks for at most two layouts; the oldest ones are stale.
     if (m_captions.size() > 4)
         m_captions.erase(m_captions.begin());
-    return *m_captions.back().layout;
+    return m_captions.back();
+}
+
+void ButtonRenderer::paintCaption(QPainter &painter, const Quillon &button, CachedCaption &caption, QPoint topLeft,
+                                  const VisualState &state)
+{
+    const CaptionLayout &layout = *caption.layout;
+    if (state.enabled) {
+        const QColor foreground = colour(button.foreColor());
+        if (paintCaptionStamp(painter, caption, topLeft, true, foreground, QColor()))
+            return;
+        painter.setPen(foreground);
+        layout.draw(painter, topLeft);
+        return;
+    }
+    // Classic disabled text: highlight under shadow, embossed.
+    const QColor highlight = colour(button.highlightColor());
+    const QColor shadow = colour(button.shadowColor());
+    if (paintCaptionStamp(painter, caption, topLeft, false, shadow, highlight))
+        return;
+    painter.setPen(highlight);
+    layout.draw(painter, topLeft + QPoint(1, 1));
+    painter.setPen(shadow);
+    layout.draw(painter, topLeft);
+}
+
+namespace {
+
+/// The smallest rectangle holding every pixel of `image` that is not
+/// `background`; null when the ink reaches the image's edge (it may go on
+/// beyond it) or there is none.
+QRect inkBounds(const QImage &image, QRgb background)
+{
+    int left = image.width();
+    int right = -1;
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (row[x] == background)
+                continue;
+            left = qMin(left, x);
+            right = qMax(right, x);
+            top = qMin(top, y);
+            bottom = qMax(bottom, y);
+        }
+    }
+    if (right < 0 || left == 0 || top == 0 || right == image.width() - 1 || bottom == image.height() - 1)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+bool ButtonRenderer::paintCaptionStamp(QPainter &painter, CachedCaption &caption, QPoint topLeft, bool enabled,
+                                       const QColor &foreground, const QColor &highlight)
+{
+    if (m_plainFace.isEmpty() || m_plainFaceColour.alpha() != 255 || foreground.alpha() != 255
+        || (!enabled && highlight.alpha() != 255))
+        return false;
+    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1.0
+        || painter.device() == nullptr)
+        return false;
+    // Only where the stamp's pixels land on whole device pixels at a whole
+    // scale are they the very pixels drawing the glyphs there gives.
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale)
+        return false;
+    const qreal factor = device.m11();
+    if (device.m22() != factor || factor < 1 || factor > 8 || factor != std::floor(factor))
+        return false;
+    const QPointF origin = device.map(QPointF(topLeft));
+    if (origin.x() != std::floor(origin.x()) || origin.y() != std::floor(origin.y()))
+        return false;
+    const int scale = int(factor);
+    const int dpi = painter.device()->logicalDpiY();
+    const QRgb face = m_plainFaceColour.rgba();
+    const QRgb ink = foreground.rgba();
+    const QRgb under = enabled ? 0 : highlight.rgba();
+
+    CaptionStamp *stamp = nullptr;
+    for (CaptionStamp &kept : caption.stamps) {
+        if (kept.enabled == enabled && kept.face == face && kept.foreground == ink && kept.highlight == under
+            && kept.scale == scale && kept.dpi == dpi) {
+            stamp = &kept;
+            break;
+        }
+    }
+    if (stamp == nullptr) {
+        // The first paint of a look draws its glyphs; a stamp pays off
+        // only when the same look comes back (a press, the pointer
+        // passing by), so it is made the second time.
+        if (caption.stamps.size() >= 4)
+            caption.stamps.erase(caption.stamps.begin());
+        caption.stamps.push_back({enabled, face, ink, under, scale, dpi, QImage(), QPoint(), false});
+        return false;
+    }
+    if (!stamp->made) {
+        stamp->made = true;
+        makeCaptionStamp(*stamp, *caption.layout, painter.renderHints(), foreground, highlight);
+    }
+    if (stamp->image.isNull())
+        return false;
+
+    const QRect target(origin.toPoint() + stamp->offset, stamp->image.size());
+    if (!device.mapRect(QRectF(m_plainFace)).toRect().contains(target))
+        return false;
+    if (!m_pictureRect.isEmpty() && device.mapRect(QRectF(m_pictureRect)).toAlignedRect().intersects(target))
+        return false;
+    painter.save();
+    painter.setWorldTransform(device.inverted() * painter.worldTransform());
+    const bool devicePixels = painter.deviceTransform().type() == QTransform::TxNone;
+    if (devicePixels)
+        painter.drawImage(target.topLeft(), stamp->image);
+    painter.restore();
+    return devicePixels;
+}
+
+void ButtonRenderer::makeCaptionStamp(CaptionStamp &stamp, const CaptionLayout &layout, QPainter::RenderHints hints,
+                                      const QColor &foreground, const QColor &highlight)
+{
+    // Room around the block for glyphs that reach out of it (overhangs,
+    // the underline, the disabled text's offset).
+    const int margin = qMax(8, layout.size().height() / 2 + 4);
+    const QSize logical = layout.size() + QSize(2 * margin, 2 * margin);
+    QImage canvas(logical * stamp.scale, QImage::Format_ARGB32_Premultiplied);
+    if (canvas.isNull())
+        return;
+    canvas.setDevicePixelRatio(stamp.scale);
+    const int dotsPerMeter = qRound(stamp.dpi / 0.0254);
+    canvas.setDotsPerMeterX(dotsPerMeter);
+    canvas.setDotsPerMeterY(dotsPerMeter);
+    canvas.fill(QColor::fromRgba(stamp.face));
+    {
+        QPainter painter(&canvas);
+        painter.setRenderHints(hints);
+        const QPoint at(margin, margin);
+        if (!stamp.enabled) {
+            painter.setPen(highlight);
+            layout.draw(painter, at + QPoint(1, 1));
+        }
+        painter.setPen(foreground);
+        layout.draw(painter, at);
+    }
+    const QRect bounds = inkBounds(canvas, stamp.face);
+    if (bounds.isNull())
+        return;
+    stamp.image = canvas.copy(bounds);
+    stamp.image.setDevicePixelRatio(1);
+    stamp.offset = bounds.topLeft() - QPoint(margin, margin) * stamp.scale;
 }
 
 int ButtonRenderer::borderThickness(const Quillon &button)
@@ -238,6 +388,7 @@ void ButtonRenderer::paint(QPainter &painter, const Quillon &button, const QRect
     m_palette.setCurrentColorGroup(QPalette::Active);
     m_captionRect = QRect();
     m_pictureRect = QRect();
+    m_plainFace = QRect();
     painter.save();
     if (button.borderStyle() == Quillon::qlxbyEllipse)
         paintEllipse(painter, button, rect, state);
@@ -345,6 +496,16 @@ void ButtonRenderer::paintRectangular(QPainter &painter, const Quillon &button, 
     QRect content = geometry.mainPart.adjusted(thickness + Padding, thickness + Padding, -(thickness + Padding),
                                                -(thickness + Padding));
     const QRect faceClip = mainPart.adjusted(thickness, thickness, -thickness, -thickness);
+    if (!button.isTransparent() && !checkedOnly) {
+        // Plain inside the border, short of the drop-down part and the
+        // line that may set it apart.
+        m_plainFace = faceClip.intersected(mainPart);
+        if (geometry.dropDown != DropDown::None && !geometry.dropDownPart.isEmpty())
+            m_plainFace.setRight(qMin(m_plainFace.right(), geometry.dropDownPart.left() - 2));
+        m_plainFaceColour = colour(button.borderStyle() == Quillon::qlxbySingle && mainSunken
+                                       ? button.alternateBackColor()
+                                       : button.backColor());
+    }
 
     if (geometry.dropDown == DropDown::Split && !geometry.dropDownPart.isEmpty()) {
         QRect dropPart = geometry.dropDownPart.intersected(frame);
@@ -505,7 +666,8 @@ void ButtonRenderer::paintContent(QPainter &painter, const Quillon &button, cons
             wrapWidth -= pictureSize.width() + PictureGap;
         wrapWidth = qMax(1, wrapWidth);
     }
-    const CaptionLayout *layout = &captionLayout(caption, button.font(), wrapWidth, justification(button.alignment()));
+    CachedCaption *cached = &captionLayout(caption, button.font(), wrapWidth, justification(button.alignment()));
+    const CaptionLayout *layout = cached->layout.get();
     QSize captionSize = layout->size();
 
     const QPoint pictureOffset(button.pictureOffsetX(), button.pictureOffsetY());
@@ -541,8 +703,9 @@ void ButtonRenderer::paintContent(QPainter &painter, const Quillon &button, cons
                 const int column = int(button.pictureAlignment()) % 3;
                 const QRect side = column == 0 ? right : column == 2 ? left : right.width() >= left.width() ? right : left;
                 if (side.width() > 0) {
-                    layout = &captionLayout(caption, button.font(), button.wordWrap() ? side.width() : 0,
+                    cached = &captionLayout(caption, button.font(), button.wordWrap() ? side.width() : 0,
                                             justification(button.alignment()));
+                    layout = cached->layout.get();
                     captionSize = layout->size();
                     captionPos = alignedIn(captionSize, side, button.captionAlignment()) + captionOffset;
                 }
@@ -559,16 +722,7 @@ void ButtonRenderer::paintContent(QPainter &painter, const Quillon &button, cons
         m_pictureRect = QRect(picturePos, pictureSize);
     }
     if (hasCaption && !layout->isEmpty()) {
-        if (state.enabled) {
-            painter.setPen(colour(button.foreColor()));
-            layout->draw(painter, captionPos);
-        } else {
-            // Classic disabled text: highlight under shadow, embossed.
-            painter.setPen(colour(button.highlightColor()));
-            layout->draw(painter, captionPos + QPoint(1, 1));
-            painter.setPen(colour(button.shadowColor()));
-            layout->draw(painter, captionPos);
-        }
+        paintCaption(painter, button, *cached, captionPos, state);
         m_captionRect = QRect(captionPos, captionSize);
     }
 }

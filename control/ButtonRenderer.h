@@ -7,13 +7,13 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QRect>
 
 #include <memory>
 #include <vector>
 
-class QPainter;
 
 namespace QuillonCtl {
 
@@ -81,6 +81,22 @@ private:
         QImage image;
     };
 
+    /// A caption as drawn on a plain face, in device pixels: drawing the
+    /// glyphs is the dearest part of a redraw, and a press or the pointer
+    /// passing by draws the same caption on the same face again.
+    struct CaptionStamp
+    {
+        bool enabled;
+        QRgb face;
+        QRgb foreground; ///< the text, or the shadow of disabled text
+        QRgb highlight;  ///< under disabled text, unused otherwise
+        int scale;       ///< device pixels per pixel
+        int dpi;
+        QImage image;    ///< empty when the caption's ink did not fit the margins
+        QPoint offset;   ///< of the image from the caption's top-left corner, in device pixels
+        bool made;       ///< false until the look is asked for a second time
+    };
+
     struct CachedCaption
     {
         QString caption;
@@ -88,12 +104,21 @@ private:
         int wrapWidth;
         Qt::Alignment alignment;
         std::unique_ptr<CaptionLayout> layout;
+        std::vector<CaptionStamp> stamps;
     };
 
     /// The caption laid out; kept while caption, font, width and alignment
     /// stay the same, since laying text out is the dearest part of a paint.
-    const CaptionLayout &captionLayout(const QString &caption, const QFont &font, int wrapWidth,
-                                       Qt::Alignment alignment);
+    CachedCaption &captionLayout(const QString &caption, const QFont &font, int wrapWidth, Qt::Alignment alignment);
+    /// Draws the caption at `topLeft` in the look of `state`.
+    void paintCaption(QPainter &painter, const Quillon &button, CachedCaption &caption, QPoint topLeft,
+                      const VisualState &state);
+    /// Draws the caption from a stamp when the face under it is plain and
+    /// the painter draws in whole device pixels; false when it cannot.
+    bool paintCaptionStamp(QPainter &painter, CachedCaption &caption, QPoint topLeft, bool enabled,
+                           const QColor &foreground, const QColor &highlight);
+    static void makeCaptionStamp(CaptionStamp &stamp, const CaptionLayout &layout, QPainter::RenderHints hints,
+                                 const QColor &foreground, const QColor &highlight);
 
     QColor colour(quint32 value) const;
     /// The picture as drawn: bitmaps masked by MaskColor, and embossed for
@@ -116,6 +141,10 @@ private:
     std::vector<CachedCaption> m_captions;
     QRect m_captionRect;
     QRect m_pictureRect;
+    /// Where this paint's face is one plain colour with nothing drawn on it
+    /// yet, within the clip of the face's content; empty when it is not.
+    QRect m_plainFace;
+    QColor m_plainFaceColour;
 };
 
 } // namespace QuillonCtl

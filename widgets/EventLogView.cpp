@@ -12,12 +12,50 @@
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
 
+#include <QHash>
+
 #include <cmath>
 
 namespace {
 
 /// Space between the row's left edge and its text, as a list box leaves it.
 constexpr int TextMargin = 2;
+
+/// What a log's rows need to know of its font.
+struct RowMetrics
+{
+    int rowHeight;
+    qreal tabStopDistance;
+};
+
+/// Measures a font for a log's rows. Every log of a window shares one
+/// font, and each window makes several logs: measuring the alphabet for
+/// each of them was a visible part of opening a window, so each face is
+/// measured once per process.
+RowMetrics rowMetricsFor(const QFont &font)
+{
+    static QHash<QFont, RowMetrics> measured;
+    const auto found = measured.constFind(font);
+    if (found != measured.constEnd())
+        return *found;
+    const QFontMetrics metrics(font);
+    RowMetrics result;
+    // One blank pixel above and below the text keeps descenders of one
+    // line clear of the highlight of the next.
+    result.rowHeight = qMax(1, metrics.height() + 2);
+    // Column stops every eight average characters, the alphabet's mean
+    // width being the average as a classic list box measures it.
+    const double average =
+        QFontMetricsF(font).horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"))
+        / 52.0;
+    result.tabStopDistance = qMax(1.0, std::round(average) * 8);
+    // A program uses a handful of faces; the bound only guards against one
+    // that makes fonts without end.
+    if (measured.size() >= 64)
+        measured.clear();
+    measured.insert(font, result);
+    return result;
+}
 
 } // namespace
 
@@ -384,16 +422,9 @@ void EventLogView::scrollContentsBy(int, int)
 
 void EventLogView::updateMetrics()
 {
-    const QFontMetrics metrics(font());
-    // One blank pixel above and below the text keeps descenders of one
-    // line clear of the highlight of the next.
-    m_rowHeight = qMax(1, metrics.height() + 2);
-    // Column stops every eight average characters, the alphabet's mean
-    // width being the average as a classic list box measures it.
-    const double average =
-        QFontMetricsF(font()).horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"))
-        / 52.0;
-    m_textOption.setTabStopDistance(qMax(1.0, std::round(average) * 8));
+    const RowMetrics metrics = rowMetricsFor(font());
+    m_rowHeight = metrics.rowHeight;
+    m_textOption.setTabStopDistance(metrics.tabStopDistance);
 }
 
 void EventLogView::changeEvent(QEvent *event)
