@@ -5,8 +5,10 @@
 // QPushButton of the same size, caption and icon, in the same run:
 //   - "repaint": the button unchanged, drawn from its kept image;
 //   - "redraw": something changed, so the image is drawn afresh first.
-// Prints microseconds per paint and the ratios to QPushButton.
+// Prints microseconds per paint and the ratios to QPushButton, measured
+// batch about with it.
 
+#include "PairedRounds.h"
 #include "Quillon.h"
 #include "WindowConventions.h"
 
@@ -27,7 +29,7 @@ using QuillonCtl::Quillon;
 
 namespace {
 
-constexpr int Rounds = 7;
+constexpr int Rounds = 15;
 
 QImage icon16()
 {
@@ -40,21 +42,36 @@ QImage icon16()
     return image;
 }
 
-/// Median over several rounds of the time per call, in microseconds.
-double perCall(int iterations, const std::function<void()> &call)
+/// Time per call of one batch of `iterations` calls, in microseconds.
+double batch(int iterations, const std::function<void()> &call)
 {
-    for (int i = 0; i < iterations / 10; ++i)
-        call(); // warm up caches and glyphs
-    std::vector<double> rounds;
-    for (int round = 0; round < Rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < iterations; ++i)
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < iterations; ++i)
+        call();
+    return double(timer.nsecsElapsed()) / 1000.0 / iterations;
+}
+
+/// Each kind of paint against the QPushButton's, batch about (A B A B ...)
+/// so that a busy machine slows both alike.
+std::vector<PairedRounds> paired(int iterations, const std::function<void()> &baseline,
+                                 const std::vector<std::function<void()>> &calls)
+{
+    for (int i = 0; i < iterations / 10; ++i) {
+        // Warms up caches and glyphs.
+        baseline();
+        for (const auto &call : calls)
             call();
-        rounds.push_back(double(timer.nsecsElapsed()) / 1000.0 / iterations);
     }
-    std::sort(rounds.begin(), rounds.end());
-    return rounds[rounds.size() / 2];
+    std::vector<PairedRounds> result(calls.size());
+    for (int round = 0; round < Rounds; ++round) {
+        for (size_t kind = 0; kind < calls.size(); ++kind) {
+            const double base = batch(iterations, baseline);
+            const double own = batch(iterations, calls[kind]);
+            result[kind].add(own, base);
+        }
+    }
+    return result;
 }
 
 void measure(const char *label, QSize size, const QString &caption, int iterations)
@@ -76,24 +93,23 @@ void measure(const char *label, QSize size, const QString &caption, int iteratio
     QApplication::processEvents();
 
     QImage target(size, QImage::Format_ARGB32_Premultiplied);
-    const double pushButton = perCall(iterations, [&] { push->render(&target); });
-    const double repaint = perCall(iterations, [&] { button->render(&target); });
+    const auto pushButton = [&] { push->render(&target); };
+    const auto repaint = [&] { button->render(&target); };
     bool flip = false;
-    const double redraw = perCall(iterations, [&] {
+    const auto redraw = [&] {
         // Any property change throws the kept image away.
         flip = !flip;
         button->setBackColor(flip ? OleColor::ButtonFace : OleColor::rgb(236, 233, 216));
         button->render(&target);
-    });
-
+    };
     // The redraws a user causes: the pointer entering and leaving, a press
     // and release. Each changes the look, so the kept image is drawn afresh.
-    const double pressRedraw = perCall(iterations, [&] {
+    const auto pressRedraw = [&] {
         button->setDown(!button->isDown());
         button->render(&target);
-    });
+    };
     bool inside = false;
-    const double hoverRedraw = perCall(iterations, [&] {
+    const auto hoverRedraw = [&] {
         inside = !inside;
         if (inside) {
             QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
@@ -103,15 +119,18 @@ void measure(const char *label, QSize size, const QString &caption, int iteratio
             QApplication::sendEvent(button, &leave);
         }
         button->render(&target);
-    });
+    };
+    const std::vector<PairedRounds> figures =
+        paired(iterations, pushButton, {repaint, redraw, pressRedraw, hoverRedraw});
     button->setDown(false);
 
-    std::printf("%-26s QPushButton %7.2f us | Quillon repaint %7.2f us (ratio %5.2f) | "
-                "Quillon redraw %7.2f us (ratio %5.2f)\n",
-                label, pushButton, repaint, repaint / pushButton, redraw, redraw / pushButton);
-    std::printf("%-26s redraw after a press or release %7.2f us (ratio %5.2f), after the pointer enters or "
-                "leaves %7.2f us (ratio %5.2f)   goal <= 0.40\n",
-                "", pressRedraw, pressRedraw / pushButton, hoverRedraw, hoverRedraw / pushButton);
+    std::printf("%s: QPushButton %.2f us a paint (median)\n", label, figures[0].baselineMedian());
+    const char *names[] = {"repaint (kept image)", "redraw after a property change", "redraw after a press or release",
+                           "redraw after the pointer enters or leaves"};
+    for (size_t kind = 0; kind < figures.size(); ++kind) {
+        std::printf("  %-42s %7.2f us, ratio %s%s\n", names[kind], figures[kind].ownMedian(),
+                    qPrintable(figures[kind].ratioText()), kind >= 2 ? "   goal <= 0.40" : "");
+    }
 }
 
 } // namespace
@@ -122,7 +141,9 @@ int main(int argc, char **argv)
     WindowConventions::loadProgramFonts();
     QApplication::setFont(WindowConventions::tahoma());
     const int iterations = argc > 1 ? std::max(10, std::atoi(argv[1])) : 2000;
-    std::printf("Paint cost per call, median of %d rounds of %d paints (platform %s)\n", Rounds, iterations,
+    std::printf("Paint cost per call: %d rounds of %d paints each, turn about with a QPushButton batch; "
+                "ratio of the medians (middle half of the rounds' ratios) (platform %s)\n",
+                Rounds, iterations,
                 qPrintable(QGuiApplication::platformName()));
     measure("100 x 26, one line", QSize(100, 26), QStringLiteral("&Drag and Drop"), iterations);
     measure("145 x 100, two lines", QSize(145, 100), QStringLiteral("Quillon\r\nVersion 5.0"), iterations);
