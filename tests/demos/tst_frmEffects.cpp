@@ -10,6 +10,7 @@
 #include "frmMenu.h"
 #include "pucLogoPane.h"
 #include "pucTextTip.h"
+#include "WindowChecks.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -96,9 +97,7 @@ void tst_frmEffects::initTestCase()
 void tst_frmEffects::init()
 {
     m_window = new frmEffects;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    m_window->activateWindow();
+    QVERIFY(WindowChecks::showActive(m_window));
     QTRY_VERIFY(m_window->isActiveWindow());
     // The pointer starts away from the demonstration button.
     QTest::mouseMove(m_window, QPoint(20, 200));
@@ -128,14 +127,8 @@ void tst_frmEffects::pointerOff()
 
 void tst_frmEffects::windowConventions()
 {
-    QCOMPARE(m_window->objectName(), QStringLiteral("frmEffects"));
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Effects Demonstration"));
-    QCOMPARE(m_window->size(), QSize(412, 290));
-    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
-    const Qt::WindowFlags flags = m_window->windowFlags();
-    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    WindowChecks::fixedDialogFrame(m_window, QStringLiteral("frmEffects"), QStringLiteral("Effects Demonstration"),
+                                   QSize(412, 290));
 
     pucLogoPane *logo = m_window->logoPane();
     QCOMPARE(logo->objectName(), QStringLiteral("LogoPane1"));
@@ -166,10 +159,7 @@ void tst_frmEffects::placement()
     QFETCH(QString, parentName);
     QFETCH(QRect, geometry);
 
-    auto *widget = m_window->findChild<QWidget *>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->parentWidget()->objectName(), parentName);
-    QCOMPARE(widget->geometry(), geometry);
+    WindowChecks::placed(m_window, name, parentName, geometry);
 }
 
 void tst_frmEffects::designStates()
