@@ -5,8 +5,8 @@
 #include "AboutDialog.h"
 #include "ButtonRenderer.h"
 #include "CaptionLayout.h"
-#include "DataObject.h"
 #include "KeyCodes.h"
+#include "OleDragDrop.h"
 #include "PropertyAccess.h"
 #include "PropertyTable.h"
 #include "QuillonAccessible.h"
@@ -14,11 +14,8 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QDrag>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMetaMethod>
-#include <QMimeData>
 #include <QPainter>
 #include <QPointer>
 #include <QShortcutEvent>
@@ -33,39 +30,6 @@ constexpr int AccessKeyPressMs = 100;
 /// of 0 cannot flood the event queue.
 constexpr int MinimumPushTimerMs = 10;
 
-qint32 effectOf(Qt::DropAction action)
-{
-    switch (action) {
-    case Qt::CopyAction:
-        return Quillon::EffectCopy;
-    case Qt::MoveAction:
-    case Qt::TargetMoveAction:
-        return Quillon::EffectMove;
-    default:
-        return Quillon::EffectNone;
-    }
-}
-
-qint32 effectsOf(Qt::DropActions actions)
-{
-    qint32 effects = Quillon::EffectNone;
-    if (actions & Qt::CopyAction)
-        effects |= Quillon::EffectCopy;
-    if (actions & Qt::MoveAction)
-        effects |= Quillon::EffectMove;
-    return effects;
-}
-
-Qt::DropActions actionsOf(qint32 effects)
-{
-    Qt::DropActions actions;
-    if (effects & Quillon::EffectCopy)
-        actions |= Qt::CopyAction;
-    if (effects & Quillon::EffectMove)
-        actions |= Qt::MoveAction;
-    return actions;
-}
-
 const PropertyInfo &entry(const char *name)
 {
     return PropertyTable::info(name);
@@ -78,6 +42,7 @@ class Quillon::Private
 public:
     explicit Private(Quillon *owner)
         : q(owner)
+        , dragDrop(owner, [this] { releaseAfterDrag(); })
     {
     }
 
@@ -131,12 +96,9 @@ public:
     bool dropDownLooksPushed = false;
     bool menuOpen = false;
     bool doubleClickPress = false;
-    bool dragRunning = false;
-    int dragsDone = 0; // tells a press whose MouseDown handler ran a drag
     QTimer pushTimer;
     QTimer accessKeyTimer;
-    QPointer<QMimeData> dragOverMime;
-    qint32 dragOverEffect = EffectNone;
+    OleDragDrop dragDrop;
 
     // The persistent image and what it shows.
     ButtonRenderer renderer;
@@ -271,48 +233,17 @@ public:
         return false;
     }
 
-    void raiseDragOver(QDropEvent *event, qint16 state)
+    /// A drag started from a press (in a MouseDown handler) took the
+    /// release with it: the button must not stay pushed.
+    void releaseAfterDrag()
     {
-        const QPointer<Quillon> self(q);
-        auto *data = new DataObject(event->mimeData(), q);
-        qint32 effect = effectsOf(event->possibleActions());
-        qint16 button = KeyCodes::mouseButtons(event->buttons());
-        qint16 shift = KeyCodes::shiftState(event->modifiers());
-        auto x = float(event->position().x());
-        auto y = float(event->position().y());
-        Q_EMIT q->OLEDragOver(data, effect, button, shift, x, y, state);
-        if (!self)
-            return;
-        delete data;
-        dragOverEffect = effect;
-        acceptWith(event, takesDrops() ? effect : EffectNone);
-    }
-
-    /// Only a host that handles OLEDragDrop receives what is dropped; with
-    /// no handler a drop would go nowhere, and a move would lose the data.
-    bool takesDrops() const { return q->isSignalConnected(QMetaMethod::fromSignal(&Quillon::OLEDragDrop)); }
-
-    /// The action a drag or drop takes when Effect allows `effect`. A copy
-    /// whenever copy is allowed: a source's own preference for a move (a
-    /// text box's, for one) is not a request, and data must not leave its
-    /// source unless a move was asked for, by the handler leaving only
-    /// move in Effect or by the user holding Shift.
-    static Qt::DropAction actionFor(const QDropEvent *event, qint32 effect)
-    {
-        const Qt::DropActions allowed = actionsOf(effect) & event->possibleActions();
-        const bool moveAsked = event->modifiers().testFlag(Qt::ShiftModifier);
-        if ((allowed & Qt::MoveAction) && (moveAsked || !(allowed & Qt::CopyAction)))
-            return Qt::MoveAction;
-        return (allowed & Qt::CopyAction) ? Qt::CopyAction : Qt::IgnoreAction;
-    }
-
-    /// Accepts a drag or drop with the action that Effect allows, or
-    /// refuses it when Effect allows none.
-    static void acceptWith(QDropEvent *event, qint32 effect)
-    {
-        const Qt::DropAction action = actionFor(event, effect);
-        event->setDropAction(action);
-        event->setAccepted(action != Qt::IgnoreAction);
+        dropDownHeld = false;
+        dropDownLooksPushed = false;
+        if (q->isDown()) {
+            q->setDown(false);
+            updatePushTimer();
+            invalidate();
+        }
     }
 };
 
@@ -573,66 +504,7 @@ void Quillon::dropDown()
 
 void Quillon::OLEDrag()
 {
-    if (d->dragRunning)
-        return;
-    const QPointer<Quillon> self(this);
-    QPointer<DataObject> data = new DataObject(this);
-    qint32 allowed = EffectNone;
-    Q_EMIT OLEStartDrag(data, allowed);
-    if (!self)
-        return;
-    allowed &= EffectCopy | EffectMove;
-    if (!data || allowed == EffectNone || data->mimeData()->formats().isEmpty()) {
-        // Nothing allowed or nothing to carry: the drag ends before it starts.
-        delete data.data();
-        qint32 effect = EffectNone;
-        Q_EMIT OLECompleteDrag(effect);
-        return;
-    }
-
-    data->setDataRequestHandler([this, self, data](qint16 format) {
-        if (!self || !data)
-            return;
-        qint16 requested = format;
-        Q_EMIT OLESetData(data, requested);
-    });
-
-    // The drag is no child of the button: a handler that deletes the button
-    // while the drag runs must not take the drag with it. It lives on the
-    // heap, watched by a guard, because the platform's drag code deletes a
-    // cancelled drag later by itself (Escape on X11).
-    const QPointer<QDrag> drag = new QDrag(this);
-    drag->setParent(nullptr);
-    drag->setMimeData(data->releaseMimeData());
-    connect(drag.data(), &QDrag::actionChanged, this, [this](Qt::DropAction action) {
-        qint32 effect = effectOf(action);
-        bool defaultCursors = true;
-        Q_EMIT OLEGiveFeedback(effect, defaultCursors);
-    });
-    d->dragRunning = true;
-    const Qt::DropActions actions = actionsOf(allowed);
-    const Qt::DropAction result = drag->exec(actions, (actions & Qt::CopyAction) ? Qt::CopyAction : Qt::MoveAction);
-    if (drag)
-        drag->deleteLater();
-    if (!self)
-        return;
-    d->dragRunning = false;
-    ++d->dragsDone;
-    // A drag started from a press (in a MouseDown handler) took the release
-    // with it: the button must not stay pushed.
-    d->dropDownHeld = false;
-    d->dropDownLooksPushed = false;
-    if (isDown()) {
-        setDown(false);
-        d->updatePushTimer();
-        d->invalidate();
-    }
-    if (data)
-        data->setDataRequestHandler({});
-    qint32 effect = effectOf(result);
-    Q_EMIT OLECompleteDrag(effect);
-    if (self && data)
-        data->deleteLater();
+    d->dragDrop.startDrag();
 }
 
 // --- Size ---------------------------------------------------------------
@@ -793,11 +665,11 @@ void Quillon::mousePressEvent(QMouseEvent *event)
         return;
     }
     const qint16 button = KeyCodes::mouseButtons(event->button());
-    const int drags = d->dragsDone;
+    const int drags = d->dragDrop.dragsDone();
     if (!d->raiseMouse(&Quillon::MouseDown, button, event->modifiers(), event->position()))
         return;
     // A MouseDown handler that ran a drag used up this press.
-    if (event->button() != Qt::LeftButton || d->dragsDone != drags) {
+    if (event->button() != Qt::LeftButton || d->dragDrop.dragsDone() != drags) {
         event->accept();
         return;
     }
@@ -963,67 +835,22 @@ void Quillon::leaveEvent(QEvent *event)
 
 void Quillon::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (d->oleDropMode != qlxOLEDropManual) {
-        event->ignore();
-        return;
-    }
-    d->dragOverMime = const_cast<QMimeData *>(event->mimeData());
-    d->raiseDragOver(event, 0);
-    // Stay a target for the moves that follow even when this spot refuses.
-    event->accept();
+    d->dragDrop.dragEnter(event);
 }
 
 void Quillon::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (d->oleDropMode != qlxOLEDropManual) {
-        event->ignore();
-        return;
-    }
-    d->raiseDragOver(event, 2);
+    d->dragDrop.dragMove(event);
 }
 
 void Quillon::dragLeaveEvent(QDragLeaveEvent *event)
 {
-    if (d->oleDropMode != qlxOLEDropManual)
-        return;
-    const QPointer<Quillon> self(this);
-    auto *data = new DataObject(d->dragOverMime.data(), this);
-    qint32 effect = d->dragOverEffect;
-    qint16 button = KeyCodes::mouseButtons(QGuiApplication::mouseButtons());
-    qint16 shift = KeyCodes::shiftState(QGuiApplication::keyboardModifiers());
-    const QPointF pos = mapFromGlobal(QCursor::pos());
-    auto x = float(pos.x());
-    auto y = float(pos.y());
-    qint16 state = 1;
-    Q_EMIT OLEDragOver(data, effect, button, shift, x, y, state);
-    if (!self)
-        return;
-    delete data;
-    d->dragOverMime = nullptr;
-    event->accept();
+    d->dragDrop.dragLeave(event);
 }
 
 void Quillon::dropEvent(QDropEvent *event)
 {
-    if (d->oleDropMode != qlxOLEDropManual || !d->takesDrops()) {
-        event->setDropAction(Qt::IgnoreAction);
-        event->ignore();
-        return;
-    }
-    const QPointer<Quillon> self(this);
-    auto *data = new DataObject(event->mimeData(), this);
-    Private::acceptWith(event, d->dragOverEffect);
-    qint32 effect = event->isAccepted() ? effectOf(event->dropAction()) : EffectNone;
-    qint16 button = KeyCodes::mouseButtons(event->buttons());
-    qint16 shift = KeyCodes::shiftState(event->modifiers());
-    auto x = float(event->position().x());
-    auto y = float(event->position().y());
-    Q_EMIT OLEDragDrop(data, effect, button, shift, x, y);
-    if (!self)
-        return;
-    delete data;
-    d->dragOverMime = nullptr;
-    Private::acceptWith(event, effect);
+    d->dragDrop.drop(event);
 }
 
 } // namespace QuillonCtl

@@ -276,6 +276,8 @@ protected:
 private:
     class Private;
     std::unique_ptr<Private> d;
+    // Asks whether the host handles OLEDragDrop before taking a drop.
+    friend class OleDragDrop;
 };
 
 } // namespace QuillonCtl
