@@ -30,9 +30,22 @@ constexpr int AccessKeyPressMs = 100;
 /// of 0 cannot flood the event queue.
 constexpr int MinimumPushTimerMs = 10;
 
-const PropertyInfo &entry(const char *name)
+/// Stores `value` in a property's member; false when it held that value
+/// already, so that nothing needs showing or telling.
+template <typename T>
+bool store(T &member, const T &value)
 {
-    return PropertyTable::info(name);
+    if (member == value)
+        return false;
+    member = value;
+    return true;
+}
+
+/// Raises error 380 when `value` lies outside the range of the property
+/// called `name`.
+void checkRange(const char *name, qint64 value)
+{
+    PropertyTable::checkRange(PropertyTable::info(name), value);
 }
 
 } // namespace
@@ -134,6 +147,13 @@ public:
     {
         invalidate();
         q->updateGeometry();
+    }
+
+    /// A picture changed: the made copies of the old one go too.
+    void picturesChanged()
+    {
+        renderer.clearPictureCache();
+        invalidateLayout();
     }
 
     void rebuild(const VisualState &state, qreal ratio)
@@ -280,7 +300,10 @@ Quillon::Quillon(QWidget *parent)
         d->invalidate();
         d->updatePushTimer();
     });
-    connect(this, &QAbstractButton::toggled, this, [this] { d->invalidate(); });
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+        d->invalidate();
+        Q_EMIT CheckedChanged(on);
+    });
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (d->geometry().dropDown == ButtonGeometry::DropDown::Whole)
             d->dropDown();
@@ -295,39 +318,119 @@ Quillon::~Quillon()
 }
 
 // --- Properties ---------------------------------------------------------
+//
+// Each setter checks the value, stores it (store() says whether it was
+// new), shows the change and then tells who listens.
 
 bool Quillon::redraw() const { return d->redraw; }
 
 void Quillon::setRedraw(bool on)
 {
-    if (d->redraw == on)
+    if (!store(d->redraw, on))
         return;
-    d->redraw = on;
     if (on)
         d->invalidate();
+    Q_EMIT RedrawChanged(on);
 }
 
-#define QUILLON_COLOUR_PROPERTY(getter, setter, member)                                                               \
-    OleColor::Value Quillon::getter() const { return d->member; }                                                    \
-    void Quillon::setter(OleColor::Value value)                                                                      \
-    {                                                                                                                \
-        PropertyTable::checkColour(value);                                                                           \
-        if (d->member == value)                                                                                      \
-            return;                                                                                                  \
-        d->member = value;                                                                                           \
-        d->invalidate();                                                                                             \
-    }
+OleColor::Value Quillon::foreColor() const { return d->foreColor; }
 
-QUILLON_COLOUR_PROPERTY(foreColor, setForeColor, foreColor)
-QUILLON_COLOUR_PROPERTY(shadowDkColor, setShadowDkColor, shadowDkColor)
-QUILLON_COLOUR_PROPERTY(shadowColor, setShadowColor, shadowColor)
-QUILLON_COLOUR_PROPERTY(highlightDkColor, setHighlightDkColor, highlightDkColor)
-QUILLON_COLOUR_PROPERTY(highlightColor, setHighlightColor, highlightColor)
-QUILLON_COLOUR_PROPERTY(backColor, setBackColor, backColor)
-QUILLON_COLOUR_PROPERTY(borderColor, setBorderColor, borderColor)
-QUILLON_COLOUR_PROPERTY(alternateBackColor, setAlternateBackColor, alternateBackColor)
-QUILLON_COLOUR_PROPERTY(maskColor, setMaskColor, maskColor)
-#undef QUILLON_COLOUR_PROPERTY
+void Quillon::setForeColor(OleColor::Value value)
+{
+    PropertyTable::checkColour(value);
+    if (!store(d->foreColor, value))
+        return;
+    d->invalidate();
+    Q_EMIT ForeColorChanged(value);
+}
+
+OleColor::Value Quillon::shadowDkColor() const { return d->shadowDkColor; }
+
+void Quillon::setShadowDkColor(OleColor::Value value)
+{
+    PropertyTable::checkColour(value);
+    if (!store(d->shadowDkColor, value))
+        return;
+    d->invalidate();
+    Q_EMIT ShadowDkColorChanged(value);
+}
+
+OleColor::Value Quillon::shadowColor() const { return d->shadowColor; }
+
+void Quillon::setShadowColor(OleColor::Value value)
+{
+    PropertyTable::checkColour(value);
+    if (!store(d->shadowColor, value))
+        return;
+    d->invalidate();
+    Q_EMIT ShadowColorChanged(value);
+}
+
+OleColor::Value Quillon::highlightDkColor() const { return d->highlightDkColor; }
+
+void Quillon::setHighlightDkColor(OleColor::Value value)
+{
+    PropertyTable::checkColour(value);
+    if (!store(d->highlightDkColor, value))
+        return;
+    d->invalidate();
+    Q_EMIT HighlightDkColorChanged(value);
+}
+
+OleColor::Value Quillon::highlightColor() const { return d->highlightColor; }
+
+void Quillon::setHighlightColor(OleColor::Value value)
+{
+    PropertyTable::checkColour(value);
+    if (!store(d->highlightColor, value))
+        return;
+    d->invalidate();
+    Q_EMIT HighlightColorChanged(value);
+}
+
+OleColor::Value Quillon::backColor() const { return d->backColor; }
+
+void Quillon::setBackColor(OleColor::Value value)
+{
+    PropertyTable::checkColour(value);
+    if (!store(d->backColor, value))
+        return;
+    d->invalidate();
+    Q_EMIT BackColorChanged(value);
+}
+
+OleColor::Value Quillon::borderColor() const { return d->borderColor; }
+
+void Quillon::setBorderColor(OleColor::Value value)
+{
+    PropertyTable::checkColour(value);
+    if (!store(d->borderColor, value))
+        return;
+    d->invalidate();
+    Q_EMIT BorderColorChanged(value);
+}
+
+OleColor::Value Quillon::alternateBackColor() const { return d->alternateBackColor; }
+
+void Quillon::setAlternateBackColor(OleColor::Value value)
+{
+    PropertyTable::checkColour(value);
+    if (!store(d->alternateBackColor, value))
+        return;
+    d->invalidate();
+    Q_EMIT AlternateBackColorChanged(value);
+}
+
+OleColor::Value Quillon::maskColor() const { return d->maskColor; }
+
+void Quillon::setMaskColor(OleColor::Value value)
+{
+    PropertyTable::checkColour(value);
+    if (!store(d->maskColor, value))
+        return;
+    d->invalidate();
+    Q_EMIT MaskColorChanged(value);
+}
 
 FontRef Quillon::sharedFont() const { return d->font; }
 
@@ -345,128 +448,283 @@ void Quillon::setSharedFont(const FontRef &font)
     });
     QWidget::setFont(d->font->toQFont());
     d->invalidateLayout();
+    Q_EMIT FontChanged(font);
 }
 
-#define QUILLON_ENUM_PROPERTY(Type, getter, setter, member, name)                                                     \
-    Quillon::Type Quillon::getter() const { return d->member; }                                                      \
-    void Quillon::setter(Type value)                                                                                 \
-    {                                                                                                                \
-        static const PropertyInfo &info = entry(name);                                                              \
-        PropertyTable::checkRange(info, qint64(value));                                                              \
-        if (d->member == value)                                                                                      \
-            return;                                                                                                  \
-        d->member = value;                                                                                           \
-        d->invalidateLayout();                                                                                       \
-    }
+Quillon::StyleConstants Quillon::style() const { return d->style; }
 
-QUILLON_ENUM_PROPERTY(StyleConstants, style, setStyle, style, "Style")
-QUILLON_ENUM_PROPERTY(AlignmentConstants, alignment, setAlignment, alignment, "Alignment")
-QUILLON_ENUM_PROPERTY(AlignmentExConstants, pictureAlignment, setPictureAlignment, pictureAlignment,
-                      "PictureAlignment")
-QUILLON_ENUM_PROPERTY(AlignmentExConstants, captionAlignment, setCaptionAlignment, captionAlignment,
-                      "CaptionAlignment")
-QUILLON_ENUM_PROPERTY(BorderStyleConstants, borderStyle, setBorderStyle, borderStyle, "BorderStyle")
-QUILLON_ENUM_PROPERTY(FocusStyleConstants, focusStyle, setFocusStyle, focusStyle, "FocusStyle")
-QUILLON_ENUM_PROPERTY(DropDownStyleConstants, dropDownStyle, setDropDownStyle, dropDownStyle, "DropDownStyle")
-#undef QUILLON_ENUM_PROPERTY
+void Quillon::setStyle(StyleConstants value)
+{
+    checkRange("Style", value);
+    if (!store(d->style, value))
+        return;
+    d->invalidateLayout();
+    Q_EMIT StyleChanged(value);
+}
+
+Quillon::AlignmentConstants Quillon::alignment() const { return d->alignment; }
+
+void Quillon::setAlignment(AlignmentConstants value)
+{
+    checkRange("Alignment", value);
+    if (!store(d->alignment, value))
+        return;
+    d->invalidateLayout();
+    Q_EMIT AlignmentChanged(value);
+}
+
+Quillon::AlignmentExConstants Quillon::pictureAlignment() const { return d->pictureAlignment; }
+
+void Quillon::setPictureAlignment(AlignmentExConstants value)
+{
+    checkRange("PictureAlignment", value);
+    if (!store(d->pictureAlignment, value))
+        return;
+    d->invalidateLayout();
+    Q_EMIT PictureAlignmentChanged(value);
+}
+
+Quillon::AlignmentExConstants Quillon::captionAlignment() const { return d->captionAlignment; }
+
+void Quillon::setCaptionAlignment(AlignmentExConstants value)
+{
+    checkRange("CaptionAlignment", value);
+    if (!store(d->captionAlignment, value))
+        return;
+    d->invalidateLayout();
+    Q_EMIT CaptionAlignmentChanged(value);
+}
+
+Quillon::BorderStyleConstants Quillon::borderStyle() const { return d->borderStyle; }
+
+void Quillon::setBorderStyle(BorderStyleConstants value)
+{
+    checkRange("BorderStyle", value);
+    if (!store(d->borderStyle, value))
+        return;
+    d->invalidateLayout();
+    Q_EMIT BorderStyleChanged(value);
+}
+
+Quillon::FocusStyleConstants Quillon::focusStyle() const { return d->focusStyle; }
+
+void Quillon::setFocusStyle(FocusStyleConstants value)
+{
+    checkRange("FocusStyle", value);
+    if (!store(d->focusStyle, value))
+        return;
+    d->invalidateLayout();
+    Q_EMIT FocusStyleChanged(value);
+}
+
+Quillon::DropDownStyleConstants Quillon::dropDownStyle() const { return d->dropDownStyle; }
+
+void Quillon::setDropDownStyle(DropDownStyleConstants value)
+{
+    checkRange("DropDownStyle", value);
+    if (!store(d->dropDownStyle, value))
+        return;
+    d->invalidateLayout();
+    Q_EMIT DropDownStyleChanged(value);
+}
 
 Quillon::OLEDropConstants Quillon::oleDropMode() const { return d->oleDropMode; }
 
 void Quillon::setOleDropMode(OLEDropConstants mode)
 {
-    static const PropertyInfo &info = entry("OLEDropMode");
-    PropertyTable::checkRange(info, qint64(mode));
-    if (d->oleDropMode == mode)
+    checkRange("OLEDropMode", mode);
+    if (!store(d->oleDropMode, mode))
         return;
-    d->oleDropMode = mode;
     setAcceptDrops(mode == qlxOLEDropManual);
+    Q_EMIT OLEDropModeChanged(mode);
 }
 
-#define QUILLON_PICTURE_PROPERTY(getter, setter, member)                                                              \
-    ::Picture Quillon::getter() const { return d->member; }                                                          \
-    void Quillon::setter(const ::Picture &picture)                                                                   \
-    {                                                                                                                \
-        if (d->member == picture)                                                                                    \
-            return;                                                                                                  \
-        d->member = picture;                                                                                         \
-        d->renderer.clearPictureCache();                                                                             \
-        d->invalidateLayout();                                                                                       \
-    }
+::Picture Quillon::picture() const { return d->picture; }
 
-QUILLON_PICTURE_PROPERTY(picture, setPicture, picture)
-QUILLON_PICTURE_PROPERTY(downPicture, setDownPicture, downPicture)
-QUILLON_PICTURE_PROPERTY(disabledPicture, setDisabledPicture, disabledPicture)
-QUILLON_PICTURE_PROPERTY(hoverPicture, setHoverPicture, hoverPicture)
-QUILLON_PICTURE_PROPERTY(dropDownPicture, setDropDownPicture, dropDownPicture)
-#undef QUILLON_PICTURE_PROPERTY
+void Quillon::setPicture(const ::Picture &picture)
+{
+    if (!store(d->picture, picture))
+        return;
+    d->picturesChanged();
+    Q_EMIT PictureChanged(picture);
+}
 
-#define QUILLON_INT_PROPERTY(getter, setter, member, name)                                                            \
-    qint16 Quillon::getter() const { return d->member; }                                                             \
-    void Quillon::setter(qint16 value)                                                                               \
-    {                                                                                                                \
-        static const PropertyInfo &info = entry(name);                                                               \
-        PropertyTable::checkRange(info, value);                                                                      \
-        if (d->member == value)                                                                                      \
-            return;                                                                                                  \
-        d->member = value;                                                                                           \
-        d->invalidateLayout();                                                                                       \
-    }
+::Picture Quillon::downPicture() const { return d->downPicture; }
 
-QUILLON_INT_PROPERTY(borderWidth, setBorderWidth, borderWidth, "BorderWidth")
-QUILLON_INT_PROPERTY(captionOffsetX, setCaptionOffsetX, captionOffsetX, "CaptionOffsetX")
-QUILLON_INT_PROPERTY(captionOffsetY, setCaptionOffsetY, captionOffsetY, "CaptionOffsetY")
-QUILLON_INT_PROPERTY(pictureOffsetX, setPictureOffsetX, pictureOffsetX, "PictureOffsetX")
-QUILLON_INT_PROPERTY(pictureOffsetY, setPictureOffsetY, pictureOffsetY, "PictureOffsetY")
-QUILLON_INT_PROPERTY(dropDownSize, setDropDownSize, dropDownSize, "DropDownSize")
-#undef QUILLON_INT_PROPERTY
+void Quillon::setDownPicture(const ::Picture &picture)
+{
+    if (!store(d->downPicture, picture))
+        return;
+    d->picturesChanged();
+    Q_EMIT DownPictureChanged(picture);
+}
+
+::Picture Quillon::disabledPicture() const { return d->disabledPicture; }
+
+void Quillon::setDisabledPicture(const ::Picture &picture)
+{
+    if (!store(d->disabledPicture, picture))
+        return;
+    d->picturesChanged();
+    Q_EMIT DisabledPictureChanged(picture);
+}
+
+::Picture Quillon::hoverPicture() const { return d->hoverPicture; }
+
+void Quillon::setHoverPicture(const ::Picture &picture)
+{
+    if (!store(d->hoverPicture, picture))
+        return;
+    d->picturesChanged();
+    Q_EMIT HoverPictureChanged(picture);
+}
+
+::Picture Quillon::dropDownPicture() const { return d->dropDownPicture; }
+
+void Quillon::setDropDownPicture(const ::Picture &picture)
+{
+    if (!store(d->dropDownPicture, picture))
+        return;
+    d->picturesChanged();
+    Q_EMIT DropDownPictureChanged(picture);
+}
+
+qint16 Quillon::borderWidth() const { return d->borderWidth; }
+
+void Quillon::setBorderWidth(qint16 value)
+{
+    checkRange("BorderWidth", value);
+    if (!store(d->borderWidth, value))
+        return;
+    d->invalidateLayout();
+    Q_EMIT BorderWidthChanged(value);
+}
+
+qint16 Quillon::captionOffsetX() const { return d->captionOffsetX; }
+
+void Quillon::setCaptionOffsetX(qint16 value)
+{
+    checkRange("CaptionOffsetX", value);
+    if (!store(d->captionOffsetX, value))
+        return;
+    d->invalidateLayout();
+    Q_EMIT CaptionOffsetXChanged(value);
+}
+
+qint16 Quillon::captionOffsetY() const { return d->captionOffsetY; }
+
+void Quillon::setCaptionOffsetY(qint16 value)
+{
+    checkRange("CaptionOffsetY", value);
+    if (!store(d->captionOffsetY, value))
+        return;
+    d->invalidateLayout();
+    Q_EMIT CaptionOffsetYChanged(value);
+}
+
+qint16 Quillon::pictureOffsetX() const { return d->pictureOffsetX; }
+
+void Quillon::setPictureOffsetX(qint16 value)
+{
+    checkRange("PictureOffsetX", value);
+    if (!store(d->pictureOffsetX, value))
+        return;
+    d->invalidateLayout();
+    Q_EMIT PictureOffsetXChanged(value);
+}
+
+qint16 Quillon::pictureOffsetY() const { return d->pictureOffsetY; }
+
+void Quillon::setPictureOffsetY(qint16 value)
+{
+    checkRange("PictureOffsetY", value);
+    if (!store(d->pictureOffsetY, value))
+        return;
+    d->invalidateLayout();
+    Q_EMIT PictureOffsetYChanged(value);
+}
+
+qint16 Quillon::dropDownSize() const { return d->dropDownSize; }
+
+void Quillon::setDropDownSize(qint16 value)
+{
+    checkRange("DropDownSize", value);
+    if (!store(d->dropDownSize, value))
+        return;
+    d->invalidateLayout();
+    Q_EMIT DropDownSizeChanged(value);
+}
 
 qint16 Quillon::pushTimerInterval() const { return d->pushTimerInterval; }
 
 void Quillon::setPushTimerInterval(qint16 milliseconds)
 {
-    static const PropertyInfo &info = entry("PushTimerInterval");
-    PropertyTable::checkRange(info, milliseconds);
-    if (d->pushTimerInterval == milliseconds)
+    checkRange("PushTimerInterval", milliseconds);
+    if (!store(d->pushTimerInterval, milliseconds))
         return;
-    d->pushTimerInterval = milliseconds;
     if (d->pushTimer.isActive())
         d->pushTimer.setInterval(qMax(MinimumPushTimerMs, int(milliseconds)));
+    Q_EMIT PushTimerIntervalChanged(milliseconds);
 }
 
-#define QUILLON_BOOL_PROPERTY(getter, setter, member)                                                                 \
-    bool Quillon::getter() const { return d->member; }                                                               \
-    void Quillon::setter(bool on)                                                                                    \
-    {                                                                                                                \
-        if (d->member == on)                                                                                         \
-            return;                                                                                                  \
-        d->member = on;                                                                                              \
-        d->invalidate();                                                                                             \
-    }
+bool Quillon::isTransparent() const { return d->transparent; }
 
-QUILLON_BOOL_PROPERTY(isTransparent, setTransparent, transparent)
-QUILLON_BOOL_PROPERTY(activeBorder, setActiveBorder, activeBorder)
-QUILLON_BOOL_PROPERTY(defaultHighlight, setDefaultHighlight, defaultHighlight)
-QUILLON_BOOL_PROPERTY(fireDblClick, setFireDblClick, fireDblClick)
-#undef QUILLON_BOOL_PROPERTY
+void Quillon::setTransparent(bool on)
+{
+    if (!store(d->transparent, on))
+        return;
+    d->invalidate();
+    Q_EMIT TransparentChanged(on);
+}
+
+bool Quillon::activeBorder() const { return d->activeBorder; }
+
+void Quillon::setActiveBorder(bool on)
+{
+    if (!store(d->activeBorder, on))
+        return;
+    d->invalidate();
+    Q_EMIT ActiveBorderChanged(on);
+}
+
+bool Quillon::defaultHighlight() const { return d->defaultHighlight; }
+
+void Quillon::setDefaultHighlight(bool on)
+{
+    if (!store(d->defaultHighlight, on))
+        return;
+    d->invalidate();
+    Q_EMIT DefaultHighlightChanged(on);
+}
+
+bool Quillon::fireDblClick() const { return d->fireDblClick; }
+
+void Quillon::setFireDblClick(bool on)
+{
+    if (!store(d->fireDblClick, on))
+        return;
+    d->invalidate();
+    Q_EMIT FireDblClickChanged(on);
+}
 
 bool Quillon::wordWrap() const { return d->wordWrap; }
 
 void Quillon::setWordWrap(bool on)
 {
-    if (d->wordWrap == on)
+    if (!store(d->wordWrap, on))
         return;
-    d->wordWrap = on;
     d->invalidateLayout();
+    Q_EMIT WordWrapChanged(on);
 }
 
 bool Quillon::firePushTimer() const { return d->firePushTimer; }
 
 void Quillon::setFirePushTimer(bool on)
 {
-    if (d->firePushTimer == on)
+    if (!store(d->firePushTimer, on))
         return;
-    d->firePushTimer = on;
     d->updatePushTimer();
+    Q_EMIT FirePushTimerChanged(on);
 }
 
 QString Quillon::caption() const { return text(); }
@@ -478,11 +736,16 @@ void Quillon::setCaption(const QString &caption)
     // QAbstractButton takes the access key from the text.
     setText(caption);
     d->invalidateLayout();
+    Q_EMIT CaptionChanged(caption);
 }
 
 QString Quillon::tag() const { return d->tag; }
 
-void Quillon::setTag(const QString &tag) { d->tag = tag; }
+void Quillon::setTag(const QString &tag)
+{
+    if (store(d->tag, tag))
+        Q_EMIT TagChanged(tag);
+}
 
 qint32 Quillon::hWnd() const { return d->handle; }
 
@@ -631,6 +894,8 @@ void Quillon::changeEvent(QEvent *event)
         break;
     }
     QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        Q_EMIT EnabledChanged(isEnabled());
 }
 
 void Quillon::resizeEvent(QResizeEvent *event)
