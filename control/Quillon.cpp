@@ -337,7 +337,7 @@ OleColor::Value Quillon::foreColor() const { return d->foreColor; }
 
 void Quillon::setForeColor(OleColor::Value value)
 {
-    PropertyTable::checkColour(value);
+    PropertyTable::checkColor(value);
     if (!store(d->foreColor, value))
         return;
     d->invalidate();
@@ -348,7 +348,7 @@ OleColor::Value Quillon::shadowDkColor() const { return d->shadowDkColor; }
 
 void Quillon::setShadowDkColor(OleColor::Value value)
 {
-    PropertyTable::checkColour(value);
+    PropertyTable::checkColor(value);
     if (!store(d->shadowDkColor, value))
         return;
     d->invalidate();
@@ -359,7 +359,7 @@ OleColor::Value Quillon::shadowColor() const { return d->shadowColor; }
 
 void Quillon::setShadowColor(OleColor::Value value)
 {
-    PropertyTable::checkColour(value);
+    PropertyTable::checkColor(value);
     if (!store(d->shadowColor, value))
         return;
     d->invalidate();
@@ -370,7 +370,7 @@ OleColor::Value Quillon::highlightDkColor() const { return d->highlightDkColor; 
 
 void Quillon::setHighlightDkColor(OleColor::Value value)
 {
-    PropertyTable::checkColour(value);
+    PropertyTable::checkColor(value);
     if (!store(d->highlightDkColor, value))
         return;
     d->invalidate();
@@ -381,7 +381,7 @@ OleColor::Value Quillon::highlightColor() const { return d->highlightColor; }
 
 void Quillon::setHighlightColor(OleColor::Value value)
 {
-    PropertyTable::checkColour(value);
+    PropertyTable::checkColor(value);
     if (!store(d->highlightColor, value))
         return;
     d->invalidate();
@@ -392,7 +392,7 @@ OleColor::Value Quillon::backColor() const { return d->backColor; }
 
 void Quillon::setBackColor(OleColor::Value value)
 {
-    PropertyTable::checkColour(value);
+    PropertyTable::checkColor(value);
     if (!store(d->backColor, value))
         return;
     d->invalidate();
@@ -403,7 +403,7 @@ OleColor::Value Quillon::borderColor() const { return d->borderColor; }
 
 void Quillon::setBorderColor(OleColor::Value value)
 {
-    PropertyTable::checkColour(value);
+    PropertyTable::checkColor(value);
     if (!store(d->borderColor, value))
         return;
     d->invalidate();
@@ -414,7 +414,7 @@ OleColor::Value Quillon::alternateBackColor() const { return d->alternateBackCol
 
 void Quillon::setAlternateBackColor(OleColor::Value value)
 {
-    PropertyTable::checkColour(value);
+    PropertyTable::checkColor(value);
     if (!store(d->alternateBackColor, value))
         return;
     d->invalidate();
@@ -425,7 +425,7 @@ OleColor::Value Quillon::maskColor() const { return d->maskColor; }
 
 void Quillon::setMaskColor(OleColor::Value value)
 {
-    PropertyTable::checkColour(value);
+    PropertyTable::checkColor(value);
     if (!store(d->maskColor, value))
         return;
     d->invalidate();

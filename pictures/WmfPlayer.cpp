@@ -350,7 +350,7 @@ void WmfPlayer::intersectClip(const QPainterPath &deviceArea)
 // ---------------------------------------------------------------------------
 // Objects
 
-QColor WmfPlayer::colour(quint32 colorRef)
+QColor WmfPlayer::color(quint32 colorRef)
 {
     return QColor(int(colorRef & 0xFF), int(colorRef >> 8) & 0xFF, int(colorRef >> 16) & 0xFF);
 }
@@ -772,7 +772,7 @@ bool WmfPlayer::stateRecord(quint16 function, ByteReader &in)
         return true;
     case SetBkColor:
     case SetTextColor:
-        if (const QColor c = colour(in.u32()); in.ok())
+        if (const QColor c = color(in.u32()); in.ok())
             (function == SetBkColor ? s.backgroundColor : s.textColor) = c;
         return true;
     case SetWindowOrg:
@@ -858,13 +858,13 @@ bool WmfPlayer::objectRecord(quint16 function, ByteReader &in)
         const quint16 style = in.u16();
         const qint16 width = in.i16();
         in.i16();
-        const QColor c = colour(in.u32());
+        const QColor c = color(in.u32());
         createObject(in.ok() ? makePen(style, width, c) : QPen(Qt::black));
         return true;
     }
     case CreateBrushIndirect: {
         const quint16 style = in.u16();
-        const QColor c = colour(in.u32());
+        const QColor c = color(in.u32());
         const quint16 hatch = in.u16();
         createObject(in.ok() ? makeBrush(style, c, hatch) : QBrush(Qt::black));
         return true;
@@ -975,7 +975,7 @@ bool WmfPlayer::drawingRecord(quint16 function, ByteReader &in)
             moveOrDrawLine(*p, function == LineTo);
         return true;
     case SetPixel: {
-        const QColor c = colour(in.u32());
+        const QColor c = color(in.u32());
         if (const std::optional<QPointF> p = readPoint(in)) {
             prepare(false);
             m_painter.fillRect(QRectF(*p, QSizeF(1, 1)), c);

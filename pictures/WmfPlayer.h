@@ -150,7 +150,7 @@ private:
     void patternBlit(quint32 rop, const QRectF &target);
     QImage decodeBitmap(QByteArrayView dib);
 
-    static QColor colour(quint32 colorRef);
+    static QColor color(quint32 colorRef);
     static QRectF box(qint16 left, qint16 top, qint16 right, qint16 bottom);
     /// Reads a record's point, stored y, x; nothing when the record is
     /// too short for it.

@@ -39,7 +39,7 @@ OleColor::Value ole(const QColor &c)
     return OleColor::fromQColor(c);
 }
 
-void useTestColours(Quillon &button)
+void useTestColors(Quillon &button)
 {
     button.setHighlightColor(ole(Highlight));
     button.setHighlightDkColor(ole(HighlightDk));
@@ -68,27 +68,27 @@ QColor at(const QImage &image, int x, int y)
     return image.pixelColor(x, y);
 }
 
-int countColour(const QImage &image, const QColor &colour, const QRect &area = QRect())
+int countColor(const QImage &image, const QColor &color, const QRect &area = QRect())
 {
     const QRect r = area.isNull() ? image.rect() : area.intersected(image.rect());
     int count = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
-            count += image.pixelColor(x, y) == colour ? 1 : 0;
+            count += image.pixelColor(x, y) == color ? 1 : 0;
     return count;
 }
 
 /// Pixels within a small distance of a colour: text is antialiased, so
 /// only some of its pixels carry the exact colour.
-int countNear(const QImage &image, const QColor &colour, const QRect &area = QRect())
+int countNear(const QImage &image, const QColor &color, const QRect &area = QRect())
 {
     const QRect r = area.isNull() ? image.rect() : area.intersected(image.rect());
     int count = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) {
             const QColor p = image.pixelColor(x, y);
-            const int distance = qMax(qAbs(p.red() - colour.red()),
-                                      qMax(qAbs(p.green() - colour.green()), qAbs(p.blue() - colour.blue())));
+            const int distance = qMax(qAbs(p.red() - color.red()),
+                                      qMax(qAbs(p.green() - color.green()), qAbs(p.blue() - color.blue())));
             count += distance <= 90 ? 1 : 0;
         }
     return count;
@@ -129,8 +129,8 @@ private Q_SLOTS:
     void defaultHighlightFrameWhileFocused();
     void pictureForState_data();
     void pictureForState();
-    void maskColour_data();
-    void maskColour();
+    void maskColor_data();
+    void maskColor();
     void disabledCaptionIsEmbossed();
     void disabledKeepsItsBorder();
     void captionParagraphs_data();
@@ -213,7 +213,7 @@ void TestQuillonLook::borderPixels()
     QFETCH(QColor, expected);
 
     Quillon button;
-    useTestColours(button);
+    useTestColors(button);
     button.setBorderStyle(Quillon::BorderStyleConstants(borderStyle));
     button.setBorderWidth(qint16(borderWidth));
     VisualState state;
@@ -225,7 +225,7 @@ void TestQuillonLook::borderPixels()
 void TestQuillonLook::ellipseLeavesCornersAlone()
 {
     Quillon button;
-    useTestColours(button);
+    useTestColors(button);
     button.setBorderStyle(Quillon::qlxbyEllipse);
     const QImage image = render(button, normal(), QSize(145, 100));
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
@@ -238,7 +238,7 @@ void TestQuillonLook::ellipseLeavesCornersAlone()
 void TestQuillonLook::checkedFaceIsDithered()
 {
     Quillon button;
-    useTestColours(button);
+    useTestColors(button);
     VisualState state;
     state.checked = true;
     const QImage image = render(button, state);
@@ -253,7 +253,7 @@ void TestQuillonLook::checkedFaceIsDithered()
 void TestQuillonLook::transparentLeavesTheFaceUnpainted()
 {
     Quillon button;
-    useTestColours(button);
+    useTestColors(button);
     button.setTransparent(true);
     const QImage image = render(button, normal());
     QCOMPARE(qAlpha(image.pixel(50, 13)), 0);
@@ -279,7 +279,7 @@ void TestQuillonLook::activeBorderOnlyWhileActive()
     QFETCH(bool, checked);
     QFETCH(bool, bordered);
     Quillon button;
-    useTestColours(button);
+    useTestColors(button);
     button.setActiveBorder(true);
     button.setDefaultHighlight(false);
     VisualState state;
@@ -293,7 +293,7 @@ void TestQuillonLook::activeBorderOnlyWhileActive()
 void TestQuillonLook::defaultHighlightFrameWhileFocused()
 {
     Quillon button;
-    useTestColours(button);
+    useTestColors(button);
     VisualState focused;
     focused.focused = true;
     const QImage withFocus = render(button, focused);
@@ -327,7 +327,7 @@ void TestQuillonLook::pictureForState_data()
     const QColor picture(200, 0, 0);
     const QColor down(0, 160, 0);
     const QColor hover(0, 0, 200);
-    const QColor disabledColour(120, 120, 0);
+    const QColor disabledColor(120, 120, 0);
     QTest::newRow("normal: Picture") << normal() << true << true << true << picture;
     QTest::newRow("pushed: DownPicture") << pushed << true << true << true << down;
     QTest::newRow("checked: DownPicture") << checked << true << true << true << down;
@@ -335,7 +335,7 @@ void TestQuillonLook::pictureForState_data()
     QTest::newRow("pushed and hovered: DownPicture") << pushedHovered << true << true << true << down;
     QTest::newRow("hovered: HoverPicture") << hovered << true << true << true << hover;
     QTest::newRow("hovered without HoverPicture: Picture") << hovered << true << false << true << picture;
-    QTest::newRow("disabled: DisabledPicture") << disabled << true << true << true << disabledColour;
+    QTest::newRow("disabled: DisabledPicture") << disabled << true << true << true << disabledColor;
     // Without a DisabledPicture the ink of Picture is embossed in shadow.
     QTest::newRow("disabled without DisabledPicture: embossed") << disabled << true << true << false << Shadow;
 }
@@ -349,7 +349,7 @@ void TestQuillonLook::pictureForState()
     QFETCH(QColor, expected);
 
     Quillon button;
-    useTestColours(button);
+    useTestColors(button);
     button.setPicture(TestPictures::solid(QColor(200, 0, 0)));
     if (withDown)
         button.setDownPicture(TestPictures::solid(QColor(0, 160, 0)));
@@ -364,7 +364,7 @@ void TestQuillonLook::pictureForState()
     QCOMPARE(at(image, drawn.center().x(), drawn.center().y()), expected);
 }
 
-void TestQuillonLook::maskColour_data()
+void TestQuillonLook::maskColor_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<quint32>("maskColor");
@@ -377,14 +377,14 @@ void TestQuillonLook::maskColour_data()
     QTest::newRow("icon: keeps its own pixels") << icon << quint32(0xFF00FF) << false;
 }
 
-void TestQuillonLook::maskColour()
+void TestQuillonLook::maskColor()
 {
     QFETCH(int, kind);
     QFETCH(quint32, maskColor);
     QFETCH(bool, cornerShowsFace);
 
     Quillon button;
-    useTestColours(button);
+    useTestColors(button);
     button.setPicture(TestPictures::disc(QColor(0, 200, 0), 16, Picture::Kind(kind)));
     button.setMaskColor(maskColor);
     ButtonRenderer renderer;
@@ -397,7 +397,7 @@ void TestQuillonLook::maskColour()
 void TestQuillonLook::disabledCaptionIsEmbossed()
 {
     Quillon button;
-    useTestColours(button);
+    useTestColors(button);
     button.setCaption(QStringLiteral("Disabled"));
     VisualState disabled;
     disabled.enabled = false;
@@ -460,7 +460,7 @@ void TestQuillonLook::captionParagraphs()
 void TestQuillonLook::wordWrapKeepsWithinTheFace()
 {
     Quillon button;
-    useTestColours(button);
+    useTestColors(button);
     button.setCaption(QStringLiteral("A caption long enough to need several lines"));
     button.setWordWrap(true);
     ButtonRenderer renderer;
@@ -488,7 +488,7 @@ void TestQuillonLook::alignmentJustifiesLines()
     QFETCH(int, alignment);
     QFETCH(int, expectedShift);
     Quillon button;
-    useTestColours(button);
+    useTestColors(button);
     button.setCaption(QStringLiteral("WWWWWWWWWW\nI"));
     button.setAlignment(Quillon::AlignmentConstants(alignment));
     ButtonRenderer renderer;
@@ -524,14 +524,14 @@ void TestQuillonLook::dropDownPart()
     QFETCH(bool, customPicture);
     QFETCH(bool, separated);
     Quillon button;
-    useTestColours(button);
+    useTestColors(button);
     button.setStyle(Quillon::qlxbsDropDown);
     button.setDropDownStyle(Quillon::DropDownStyleConstants(dropDownStyle));
     button.setDropDownSize(16);
-    const QColor arrowColour(0, 180, 90);
+    const QColor arrowColor(0, 180, 90);
     if (customPicture) {
         QImage arrow(5, 3, QImage::Format_ARGB32);
-        arrow.fill(arrowColour);
+        arrow.fill(arrowColor);
         button.setDropDownPicture(Picture::fromImage(arrow, Picture::Kind::Bitmap));
     }
     const QImage image = render(button, normal(), QSize(100, 26));
@@ -544,10 +544,10 @@ void TestQuillonLook::dropDownPart()
     }
     const QRect part(split, 2, 14, 22);
     if (customPicture) {
-        QCOMPARE(countColour(image, arrowColour, part), 15);
-        QCOMPARE(countColour(image, Fore, part), 0);
+        QCOMPARE(countColor(image, arrowColor, part), 15);
+        QCOMPARE(countColor(image, Fore, part), 0);
     } else {
-        QCOMPARE(countColour(image, Fore, part), 7 + 5 + 3 + 1); // the default arrow
+        QCOMPARE(countColor(image, Fore, part), 7 + 5 + 3 + 1); // the default arrow
     }
 }
 
@@ -570,7 +570,7 @@ void TestQuillonLook::focusRectangle()
     QFETCH(int, focusStyle);
     QFETCH(QRect, expected);
     Quillon button;
-    useTestColours(button);
+    useTestColors(button);
     button.setDefaultHighlight(false);
     button.setCaption(QStringLiteral("Focus"));
     button.setPicture(TestPictures::solid(QColor(200, 0, 0)));
@@ -696,7 +696,7 @@ void TestQuillonLook::doubleSizeArtworkKeepsTheLayout()
     // double-size artwork that a high-DPI screen loads.
     auto draw = [&](qreal ratio) {
         Quillon button;
-        useTestColours(button);
+        useTestColors(button);
         button.setStyle(Quillon::StyleConstants(style));
         button.setCaption(caption);
         button.setPictureAlignment(Quillon::qlxaxCenterLeft);
@@ -731,14 +731,14 @@ void TestQuillonLook::doubleSizeArtworkKeepsTheLayout()
     // Whole pictures: each device pixel of the 1x picture is four at 2x.
     const QColor shown = enabled ? ink : Shadow;
     const QRect devicePicture(twice.picture.topLeft() * 2, twice.picture.size() * 2);
-    const int onePixelCount = countColour(single.image, shown, single.picture);
+    const int onePixelCount = countColor(single.image, shown, single.picture);
     QCOMPARE(onePixelCount, 256);
-    QCOMPARE(countColour(twice.image, shown, devicePicture), 4 * onePixelCount);
+    QCOMPARE(countColor(twice.image, shown, devicePicture), 4 * onePixelCount);
     if (enabled)
-        QCOMPARE(countColour(twice.image, ink), 4 * onePixelCount); // none drawn elsewhere
+        QCOMPARE(countColor(twice.image, ink), 4 * onePixelCount); // none drawn elsewhere
     if (dropDownPicture) {
-        QCOMPARE(countColour(single.image, arrowInk), 64);
-        QCOMPARE(countColour(twice.image, arrowInk), 4 * 64);
+        QCOMPARE(countColor(single.image, arrowInk), 64);
+        QCOMPARE(countColor(twice.image, arrowInk), 4 * 64);
     }
 }
 

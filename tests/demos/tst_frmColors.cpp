@@ -116,7 +116,7 @@ private Q_SLOTS:
     void closeButtonAndTips();
     void everyInteractiveElementIsNamed();
 
-    void tipShowsTheFirstColourButtonsTagAtOpening();
+    void tipShowsTheFirstColorButtonsTagAtOpening();
     void tabWalksTheOrderAndTheTipFollows();
 
     void pickSetsThePropertyOnAllThree_data();
@@ -304,7 +304,7 @@ void tst_frmColors::everyInteractiveElementIsNamed()
     QCOMPARE(face->text(QAccessible::Description), DemoWindow::tagOf(m_window->btnColor(2)));
 }
 
-void tst_frmColors::tipShowsTheFirstColourButtonsTagAtOpening()
+void tst_frmColors::tipShowsTheFirstColorButtonsTagAtOpening()
 {
     // Before any focus event has arrived, and after.
     QCOMPARE(m_window->tipColor()->text(), DemoWindow::tagOf(m_window->btnColor(0)));

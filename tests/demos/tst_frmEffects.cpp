@@ -280,12 +280,12 @@ void tst_frmEffects::enterAndExitShowOnTheButton()
     // pixels turn light blue in mode 0, the face turns the highlight colour
     // in mode 2.
     Quillon *demo = m_window->qlnxDemo();
-    auto countOf = [demo](const QColor &colour) {
+    auto countOf = [demo](const QColor &color) {
         const QImage image = demo->grab().toImage();
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                count += QColor(image.pixel(x, y)) == colour ? 1 : 0;
+                count += QColor(image.pixel(x, y)) == color ? 1 : 0;
         return count;
     };
     const QColor lightBlue(0, 0, 255);
