@@ -51,56 +51,25 @@ struct Band
 inline const char *const BorderNames[] = {"None", "Single", "Standard", "Heavy", "Light", "Ellipse"};
 inline constexpr int BorderCount = int(std::size(BorderNames));
 
-inline VisualState hovered()
-{
-    VisualState s;
-    s.hovered = true;
-    return s;
-}
-
-inline VisualState pushed()
-{
-    VisualState s;
-    s.pressed = true;
-    s.hovered = true;
-    return s;
-}
-
-inline VisualState checked()
-{
-    VisualState s;
-    s.checked = true;
-    return s;
-}
-
-inline VisualState focused()
-{
-    VisualState s;
-    s.focused = true;
-    return s;
-}
-
-inline VisualState disabled()
-{
-    VisualState s;
-    s.enabled = false;
-    return s;
-}
-
-inline VisualState dropDownPushed()
-{
-    VisualState s;
-    s.dropDownPressed = true;
-    s.hovered = true;
-    return s;
-}
+// The states the sheet shows besides the normal one.
+inline const VisualState Hovered{.hovered = true};
+inline const VisualState Pushed{.hovered = true, .pressed = true};
+inline const VisualState DropDownPushed{.hovered = true, .dropDownPressed = true};
+inline const VisualState Checked{.checked = true};
+inline const VisualState Focused{.focused = true};
+inline const VisualState Disabled{.enabled = false};
 
 inline std::vector<Column> columns()
 {
     return {
-        {"normal", VisualState{}, false},   {"hover", hovered(), false},   {"pushed", pushed(), false},
-        {"checked", checked(), false},      {"focused", focused(), false}, {"disabled", disabled(), false},
-        {"drop-down", VisualState{}, true}, {"drop-down open", dropDownPushed(), true},
+        {"normal", VisualState{}, false},
+        {"hover", Hovered, false},
+        {"pushed", Pushed, false},
+        {"checked", Checked, false},
+        {"focused", Focused, false},
+        {"disabled", Disabled, false},
+        {"drop-down", VisualState{}, true},
+        {"drop-down open", DropDownPushed, true},
     };
 }
 
@@ -161,15 +130,15 @@ inline std::vector<Cell> windowButtons()
         };
     };
     return {
-        {QStringLiteral("General"), QSize(145, 100), focused(), general},
+        {QStringLiteral("General"), QSize(145, 100), Focused, general},
         {QStringLiteral("General, Graphical"), QSize(145, 100), VisualState{},
          [general](Quillon &b) {
              general(b);
              b.setStyle(Quillon::qlxbsGraphical);
          }},
-        {QStringLiteral("group, checked"), QSize(70, 61), checked(), [icon32](Quillon &b) { b.setPicture(icon32); }},
+        {QStringLiteral("group, checked"), QSize(70, 61), Checked, [icon32](Quillon &b) { b.setPicture(icon32); }},
         {QStringLiteral("group"), QSize(70, 61), VisualState{}, [icon32](Quillon &b) { b.setPicture(icon32); }},
-        {QStringLiteral("Colors, Standard"), QSize(199, 85), focused(), colors(Quillon::qlxbyStandard)},
+        {QStringLiteral("Colors, Standard"), QSize(199, 85), Focused, colors(Quillon::qlxbyStandard)},
         {QStringLiteral("Colors, Single"), QSize(199, 85), VisualState{}, colors(Quillon::qlxbySingle)},
         {QStringLiteral("Colors, Ellipse"), QSize(199, 85), VisualState{}, colors(Quillon::qlxbyEllipse)},
         {QStringLiteral("Close"), QSize(76, 25), VisualState{},
@@ -179,20 +148,20 @@ inline std::vector<Cell> windowButtons()
              b.setPictureAlignment(Quillon::qlxaxCenterLeft);
              b.setPicture(icon16);
          }},
-        {QStringLiteral("Pictures, hover"), QSize(190, 100), hovered(),
+        {QStringLiteral("Pictures, hover"), QSize(190, 100), Hovered,
          [icon32, hover32](Quillon &b) {
              b.setPicture(icon32);
              b.setHoverPicture(hover32);
          }},
-        {QStringLiteral("Pictures, disabled"), QSize(190, 100), disabled(),
+        {QStringLiteral("Pictures, disabled"), QSize(190, 100), Disabled,
          [icon32](Quillon &b) { b.setPicture(icon32); }},
-        {QStringLiteral("Effects, hyperlink"), QSize(145, 103), hovered(),
+        {QStringLiteral("Effects, hyperlink"), QSize(145, 103), Hovered,
          [](Quillon &b) {
              b.setCaption(QStringLiteral("Quillon\rDemonstration\rControl"));
              b.setForeColor(OleColor::classicPalette(9));
              b.sharedFont()->setUnderline(true);
          }},
-        {QStringLiteral("Effects, hover"), QSize(145, 103), hovered(),
+        {QStringLiteral("Effects, hover"), QSize(145, 103), Hovered,
          [](Quillon &b) {
              b.setCaption(QStringLiteral("Quillon\rDemonstration\rControl"));
              b.setBorderStyle(Quillon::qlxbySingle);
@@ -204,7 +173,7 @@ inline std::vector<Cell> windowButtons()
              b.setCaption(QStringLiteral("Drop Target"));
              b.setPictureAlignment(Quillon::qlxaxCenterLeft);
          }},
-        {QStringLiteral("Drop-down, open"), QSize(154, 85), dropDownPushed(),
+        {QStringLiteral("Drop-down, open"), QSize(154, 85), DropDownPushed,
          [](Quillon &b) {
              b.setCaption(QStringLiteral("Demo DropDown"));
              b.setStyle(Quillon::qlxbsDropDown);
