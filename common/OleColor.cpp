@@ -53,13 +53,13 @@ Value classicPalette(int index)
 {
     // The dark colours first, each followed eight places on by its light
     // form, so that index 9 is light blue and index 12 light red.
-    static constexpr Value colours[16] = {
+    static constexpr Value colors[16] = {
         rgb(0, 0, 0),       rgb(0, 0, 128),   rgb(0, 128, 0),   rgb(0, 128, 128),
         rgb(128, 0, 0),     rgb(128, 0, 128), rgb(128, 128, 0), rgb(192, 192, 192),
         rgb(128, 128, 128), rgb(0, 0, 255),   rgb(0, 255, 0),   rgb(0, 255, 255),
         rgb(255, 0, 0),     rgb(255, 0, 255), rgb(255, 255, 0), rgb(255, 255, 255),
     };
-    return colours[qBound(0, index, 15)];
+    return colors[qBound(0, index, 15)];
 }
 
 bool translate(Value value, Value &rgbOut, const QPalette &palette)

@@ -112,7 +112,7 @@ qint64 wholeValue(const QVariant &value, qint64 minimum, qint64 maximum, qint64 
     return qint64(rounded);
 }
 
-OleColor::Value colourValue(const QVariant &value)
+OleColor::Value colorValue(const QVariant &value)
 {
     if (value.metaType().id() == QMetaType::QColor)
         return OleColor::fromQColor(value.value<QColor>());
@@ -122,9 +122,9 @@ OleColor::Value colourValue(const QVariant &value)
     // unsigned; both name the same 32 bits.
     const qint64 whole = wholeValue(value, std::numeric_limits<qint32>::min(), std::numeric_limits<quint32>::max(),
                                     std::numeric_limits<qint32>::min(), std::numeric_limits<quint32>::max());
-    const auto colour = OleColor::Value(quint32(whole & 0xFFFFFFFF));
-    PropertyTable::checkColour(colour);
-    return colour;
+    const auto color = OleColor::Value(quint32(whole & 0xFFFFFFFF));
+    PropertyTable::checkColor(color);
+    return color;
 }
 
 QString textValue(const QVariant &value)
@@ -179,8 +179,8 @@ QVariant convertForButton(const PropertyInfo &info, const QVariant &value)
     switch (info.kind) {
     case PropertyKind::Boolean:
         return QVariant(booleanValue(value));
-    case PropertyKind::Colour:
-        return QVariant::fromValue<OleColor::Value>(colourValue(value));
+    case PropertyKind::Color:
+        return QVariant::fromValue<OleColor::Value>(colorValue(value));
     case PropertyKind::Font:
         return QVariant::fromValue(fontValue(value));
     case PropertyKind::Picture:
@@ -249,7 +249,7 @@ QVariant convertForProperty(const QMetaProperty &property, const QVariant &value
     case QMetaType::QColor:
         if (value.metaType().id() == QMetaType::QColor)
             return value;
-        return QVariant(OleColor::toQColor(colourValue(value)));
+        return QVariant(OleColor::toQColor(colorValue(value)));
     case QMetaType::QFont:
         if (value.metaType().id() == QMetaType::QFont)
             return value;

@@ -41,7 +41,7 @@ void checkRange(const PropertyInfo &info, qint64 value)
         throw RuntimeError::invalidPropertyValue();
 }
 
-void checkColour(OleColor::Value value)
+void checkColor(OleColor::Value value)
 {
     OleColor::Value rgb = 0;
     if (!OleColor::translate(value, rgb))

@@ -15,7 +15,7 @@ namespace QuillonCtl {
 /// set by name is converted and checked.
 enum class PropertyKind {
     Boolean,     ///< True/False; numbers and check states convert (0 is False)
-    Colour,      ///< a 32-bit colour value (RGB or system-colour reference)
+    Color,      ///< a 32-bit colour value (RGB or system-colour reference)
     Font,        ///< the shared font object
     Picture,     ///< a picture by reference; empty means none
     Enumeration, ///< a whole number from minimum to maximum
@@ -54,12 +54,12 @@ constexpr qint32 id(qint32 n) { return PropertyBase + n; }
 
 inline constexpr PropertyInfo Entries[] = {
     {"Redraw", id(0x02), PropertyKind::Boolean},
-    {"ForeColor", id(0x03), PropertyKind::Colour},
-    {"ShadowDkColor", id(0x04), PropertyKind::Colour},
-    {"ShadowColor", id(0x05), PropertyKind::Colour},
-    {"HighlightDkColor", id(0x06), PropertyKind::Colour},
-    {"HighlightColor", id(0x07), PropertyKind::Colour},
-    {"BackColor", id(0x08), PropertyKind::Colour},
+    {"ForeColor", id(0x03), PropertyKind::Color},
+    {"ShadowDkColor", id(0x04), PropertyKind::Color},
+    {"ShadowColor", id(0x05), PropertyKind::Color},
+    {"HighlightDkColor", id(0x06), PropertyKind::Color},
+    {"HighlightColor", id(0x07), PropertyKind::Color},
+    {"BackColor", id(0x08), PropertyKind::Color},
     {"Font", id(0x09), PropertyKind::Font},
     {"Style", id(0x0A), PropertyKind::Enumeration, 0, 3},
     {"Alignment", id(0x0D), PropertyKind::Enumeration, 0, 2},
@@ -70,10 +70,10 @@ inline constexpr PropertyInfo Entries[] = {
     {"DownPicture", id(0x12), PropertyKind::Picture},
     {"DisabledPicture", id(0x13), PropertyKind::Picture},
     {"Enabled", id(0x14), PropertyKind::Boolean},
-    {"BorderColor", id(0x15), PropertyKind::Colour},
-    {"AlternateBackColor", id(0x16), PropertyKind::Colour},
+    {"BorderColor", id(0x15), PropertyKind::Color},
+    {"AlternateBackColor", id(0x16), PropertyKind::Color},
     {"BorderWidth", id(0x17), PropertyKind::Integer, 0, MaxBorderWidth},
-    {"MaskColor", id(0x18), PropertyKind::Colour},
+    {"MaskColor", id(0x18), PropertyKind::Color},
     {"FocusStyle", id(0x1A), PropertyKind::Enumeration, 0, 3},
     {"CaptionOffsetY", id(0x1B), PropertyKind::Integer, -32768, 32767},
     {"CaptionOffsetX", id(0x1C), PropertyKind::Integer, -32768, 32767},
@@ -112,7 +112,7 @@ const PropertyInfo &info(const char *name);
 void checkRange(const PropertyInfo &info, qint64 value);
 /// Raises "Invalid property value" (380) for a colour value that is
 /// neither an RGB value nor a known system colour.
-void checkColour(OleColor::Value value);
+void checkColor(OleColor::Value value);
 
 } // namespace PropertyTable
 } // namespace QuillonCtl

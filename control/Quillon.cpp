@@ -5,8 +5,8 @@
 #include "AboutDialog.h"
 #include "ButtonRenderer.h"
 #include "CaptionLayout.h"
-#include "DataObject.h"
 #include "KeyCodes.h"
+#include "OleDragDrop.h"
 #include "PropertyAccess.h"
 #include "PropertyTable.h"
 #include "QuillonAccessible.h"
@@ -14,11 +14,8 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QDrag>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMetaMethod>
-#include <QMimeData>
 #include <QPainter>
 #include <QPointer>
 #include <QShortcutEvent>
@@ -33,42 +30,22 @@ constexpr int AccessKeyPressMs = 100;
 /// of 0 cannot flood the event queue.
 constexpr int MinimumPushTimerMs = 10;
 
-qint32 effectOf(Qt::DropAction action)
+/// Stores `value` in a property's member; false when it held that value
+/// already, so that nothing needs showing or telling.
+template <typename T>
+bool store(T &member, const T &value)
 {
-    switch (action) {
-    case Qt::CopyAction:
-        return Quillon::EffectCopy;
-    case Qt::MoveAction:
-    case Qt::TargetMoveAction:
-        return Quillon::EffectMove;
-    default:
-        return Quillon::EffectNone;
-    }
+    if (member == value)
+        return false;
+    member = value;
+    return true;
 }
 
-qint32 effectsOf(Qt::DropActions actions)
+/// Raises error 380 when `value` lies outside the range of the property
+/// called `name`.
+void checkRange(const char *name, qint64 value)
 {
-    qint32 effects = Quillon::EffectNone;
-    if (actions & Qt::CopyAction)
-        effects |= Quillon::EffectCopy;
-    if (actions & Qt::MoveAction)
-        effects |= Quillon::EffectMove;
-    return effects;
-}
-
-Qt::DropActions actionsOf(qint32 effects)
-{
-    Qt::DropActions actions;
-    if (effects & Quillon::EffectCopy)
-        actions |= Qt::CopyAction;
-    if (effects & Quillon::EffectMove)
-        actions |= Qt::MoveAction;
-    return actions;
-}
-
-const PropertyInfo &entry(const char *name)
-{
-    return PropertyTable::info(name);
+    PropertyTable::checkRange(PropertyTable::info(name), value);
 }
 
 } // namespace
@@ -78,6 +55,7 @@ class Quillon::Private
 public:
     explicit Private(Quillon *owner)
         : q(owner)
+        , dragDrop(owner, [this] { releaseAfterDrag(); })
     {
     }
 
@@ -131,12 +109,9 @@ public:
     bool dropDownLooksPushed = false;
     bool menuOpen = false;
     bool doubleClickPress = false;
-    bool dragRunning = false;
-    int dragsDone = 0; // tells a press whose MouseDown handler ran a drag
     QTimer pushTimer;
     QTimer accessKeyTimer;
-    QPointer<QMimeData> dragOverMime;
-    qint32 dragOverEffect = EffectNone;
+    OleDragDrop dragDrop;
 
     // The persistent image and what it shows.
     ButtonRenderer renderer;
@@ -172,6 +147,13 @@ public:
     {
         invalidate();
         q->updateGeometry();
+    }
+
+    /// A picture changed: the made copies of the old one go too.
+    void picturesChanged()
+    {
+        renderer.clearPictureCache();
+        invalidateLayout();
     }
 
     void rebuild(const VisualState &state, qreal ratio)
@@ -271,48 +253,17 @@ public:
         return false;
     }
 
-    void raiseDragOver(QDropEvent *event, qint16 state)
+    /// A drag started from a press (in a MouseDown handler) took the
+    /// release with it: the button must not stay pushed.
+    void releaseAfterDrag()
     {
-        const QPointer<Quillon> self(q);
-        auto *data = new DataObject(event->mimeData(), q);
-        qint32 effect = effectsOf(event->possibleActions());
-        qint16 button = KeyCodes::mouseButtons(event->buttons());
-        qint16 shift = KeyCodes::shiftState(event->modifiers());
-        auto x = float(event->position().x());
-        auto y = float(event->position().y());
-        Q_EMIT q->OLEDragOver(data, effect, button, shift, x, y, state);
-        if (!self)
-            return;
-        delete data;
-        dragOverEffect = effect;
-        acceptWith(event, takesDrops() ? effect : EffectNone);
-    }
-
-    /// Only a host that handles OLEDragDrop receives what is dropped; with
-    /// no handler a drop would go nowhere, and a move would lose the data.
-    bool takesDrops() const { return q->isSignalConnected(QMetaMethod::fromSignal(&Quillon::OLEDragDrop)); }
-
-    /// The action a drag or drop takes when Effect allows `effect`. A copy
-    /// whenever copy is allowed: a source's own preference for a move (a
-    /// text box's, for one) is not a request, and data must not leave its
-    /// source unless a move was asked for, by the handler leaving only
-    /// move in Effect or by the user holding Shift.
-    static Qt::DropAction actionFor(const QDropEvent *event, qint32 effect)
-    {
-        const Qt::DropActions allowed = actionsOf(effect) & event->possibleActions();
-        const bool moveAsked = event->modifiers().testFlag(Qt::ShiftModifier);
-        if ((allowed & Qt::MoveAction) && (moveAsked || !(allowed & Qt::CopyAction)))
-            return Qt::MoveAction;
-        return (allowed & Qt::CopyAction) ? Qt::CopyAction : Qt::IgnoreAction;
-    }
-
-    /// Accepts a drag or drop with the action that Effect allows, or
-    /// refuses it when Effect allows none.
-    static void acceptWith(QDropEvent *event, qint32 effect)
-    {
-        const Qt::DropAction action = actionFor(event, effect);
-        event->setDropAction(action);
-        event->setAccepted(action != Qt::IgnoreAction);
+        dropDownHeld = false;
+        dropDownLooksPushed = false;
+        if (q->isDown()) {
+            q->setDown(false);
+            updatePushTimer();
+            invalidate();
+        }
     }
 };
 
@@ -349,7 +300,10 @@ Quillon::Quillon(QWidget *parent)
         d->invalidate();
         d->updatePushTimer();
     });
-    connect(this, &QAbstractButton::toggled, this, [this] { d->invalidate(); });
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+        d->invalidate();
+        Q_EMIT CheckedChanged(on);
+    });
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (d->geometry().dropDown == ButtonGeometry::DropDown::Whole)
             d->dropDown();
@@ -364,39 +318,119 @@ Quillon::~Quillon()
 }
 
 // --- Properties ---------------------------------------------------------
+//
+// Each setter checks the value, stores it (store() says whether it was
+// new), shows the change and then tells who listens.
 
 bool Quillon::redraw() const { return d->redraw; }
 
 void Quillon::setRedraw(bool on)
 {
-    if (d->redraw == on)
+    if (!store(d->redraw, on))
         return;
-    d->redraw = on;
     if (on)
         d->invalidate();
+    Q_EMIT RedrawChanged(on);
 }
 
-#define QUILLON_COLOUR_PROPERTY(getter, setter, member)                                                               \
-    OleColor::Value Quillon::getter() const { return d->member; }                                                    \
-    void Quillon::setter(OleColor::Value value)                                                                      \
-    {                                                                                                                \
-        PropertyTable::checkColour(value);                                                                           \
-        if (d->member == value)                                                                                      \
-            return;                                                                                                  \
-        d->member = value;                                                                                           \
-        d->invalidate();                                                                                             \
-    }
+OleColor::Value Quillon::foreColor() const { return d->foreColor; }
 
-QUILLON_COLOUR_PROPERTY(foreColor, setForeColor, foreColor)
-QUILLON_COLOUR_PROPERTY(shadowDkColor, setShadowDkColor, shadowDkColor)
-QUILLON_COLOUR_PROPERTY(shadowColor, setShadowColor, shadowColor)
-QUILLON_COLOUR_PROPERTY(highlightDkColor, setHighlightDkColor, highlightDkColor)
-QUILLON_COLOUR_PROPERTY(highlightColor, setHighlightColor, highlightColor)
-QUILLON_COLOUR_PROPERTY(backColor, setBackColor, backColor)
-QUILLON_COLOUR_PROPERTY(borderColor, setBorderColor, borderColor)
-QUILLON_COLOUR_PROPERTY(alternateBackColor, setAlternateBackColor, alternateBackColor)
-QUILLON_COLOUR_PROPERTY(maskColor, setMaskColor, maskColor)
-#undef QUILLON_COLOUR_PROPERTY
+void Quillon::setForeColor(OleColor::Value value)
+{
+    PropertyTable::checkColor(value);
+    if (!store(d->foreColor, value))
+        return;
+    d->invalidate();
+    Q_EMIT ForeColorChanged(value);
+}
+
+OleColor::Value Quillon::shadowDkColor() const { return d->shadowDkColor; }
+
+void Quillon::setShadowDkColor(OleColor::Value value)
+{
+    PropertyTable::checkColor(value);
+    if (!store(d->shadowDkColor, value))
+        return;
+    d->invalidate();
+    Q_EMIT ShadowDkColorChanged(value);
+}
+
+OleColor::Value Quillon::shadowColor() const { return d->shadowColor; }
+
+void Quillon::setShadowColor(OleColor::Value value)
+{
+    PropertyTable::checkColor(value);
+    if (!store(d->shadowColor, value))
+        return;
+    d->invalidate();
+    Q_EMIT ShadowColorChanged(value);
+}
+
+OleColor::Value Quillon::highlightDkColor() const { return d->highlightDkColor; }
+
+void Quillon::setHighlightDkColor(OleColor::Value value)
+{
+    PropertyTable::checkColor(value);
+    if (!store(d->highlightDkColor, value))
+        return;
+    d->invalidate();
+    Q_EMIT HighlightDkColorChanged(value);
+}
+
+OleColor::Value Quillon::highlightColor() const { return d->highlightColor; }
+
+void Quillon::setHighlightColor(OleColor::Value value)
+{
+    PropertyTable::checkColor(value);
+    if (!store(d->highlightColor, value))
+        return;
+    d->invalidate();
+    Q_EMIT HighlightColorChanged(value);
+}
+
+OleColor::Value Quillon::backColor() const { return d->backColor; }
+
+void Quillon::setBackColor(OleColor::Value value)
+{
+    PropertyTable::checkColor(value);
+    if (!store(d->backColor, value))
+        return;
+    d->invalidate();
+    Q_EMIT BackColorChanged(value);
+}
+
+OleColor::Value Quillon::borderColor() const { return d->borderColor; }
+
+void Quillon::setBorderColor(OleColor::Value value)
+{
+    PropertyTable::checkColor(value);
+    if (!store(d->borderColor, value))
+        return;
+    d->invalidate();
+    Q_EMIT BorderColorChanged(value);
+}
+
+OleColor::Value Quillon::alternateBackColor() const { return d->alternateBackColor; }
+
+void Quillon::setAlternateBackColor(OleColor::Value value)
+{
+    PropertyTable::checkColor(value);
+    if (!store(d->alternateBackColor, value))
+        return;
+    d->invalidate();
+    Q_EMIT AlternateBackColorChanged(value);
+}
+
+OleColor::Value Quillon::maskColor() const { return d->maskColor; }
+
+void Quillon::setMaskColor(OleColor::Value value)
+{
+    PropertyTable::checkColor(value);
+    if (!store(d->maskColor, value))
+        return;
+    d->invalidate();
+    Q_EMIT MaskColorChanged(value);
+}
 
 FontRef Quillon::sharedFont() const { return d->font; }
 
@@ -414,128 +448,283 @@ void Quillon::setSharedFont(const FontRef &font)
     });
     QWidget::setFont(d->font->toQFont());
     d->invalidateLayout();
+    Q_EMIT FontChanged(font);
 }
 
-#define QUILLON_ENUM_PROPERTY(Type, getter, setter, member, name)                                                     \
-    Quillon::Type Quillon::getter() const { return d->member; }                                                      \
-    void Quillon::setter(Type value)                                                                                 \
-    {                                                                                                                \
-        static const PropertyInfo &info = entry(name);                                                              \
-        PropertyTable::checkRange(info, qint64(value));                                                              \
-        if (d->member == value)                                                                                      \
-            return;                                                                                                  \
-        d->member = value;                                                                                           \
-        d->invalidateLayout();                                                                                       \
-    }
+Quillon::StyleConstants Quillon::style() const { return d->style; }
 
-QUILLON_ENUM_PROPERTY(StyleConstants, style, setStyle, style, "Style")
-QUILLON_ENUM_PROPERTY(AlignmentConstants, alignment, setAlignment, alignment, "Alignment")
-QUILLON_ENUM_PROPERTY(AlignmentExConstants, pictureAlignment, setPictureAlignment, pictureAlignment,
-                      "PictureAlignment")
-QUILLON_ENUM_PROPERTY(AlignmentExConstants, captionAlignment, setCaptionAlignment, captionAlignment,
-                      "CaptionAlignment")
-QUILLON_ENUM_PROPERTY(BorderStyleConstants, borderStyle, setBorderStyle, borderStyle, "BorderStyle")
-QUILLON_ENUM_PROPERTY(FocusStyleConstants, focusStyle, setFocusStyle, focusStyle, "FocusStyle")
-QUILLON_ENUM_PROPERTY(DropDownStyleConstants, dropDownStyle, setDropDownStyle, dropDownStyle, "DropDownStyle")
-#undef QUILLON_ENUM_PROPERTY
+void Quillon::setStyle(StyleConstants value)
+{
+    checkRange("Style", value);
+    if (!store(d->style, value))
+        return;
+    d->invalidateLayout();
+    Q_EMIT StyleChanged(value);
+}
+
+Quillon::AlignmentConstants Quillon::alignment() const { return d->alignment; }
+
+void Quillon::setAlignment(AlignmentConstants value)
+{
+    checkRange("Alignment", value);
+    if (!store(d->alignment, value))
+        return;
+    d->invalidateLayout();
+    Q_EMIT AlignmentChanged(value);
+}
+
+Quillon::AlignmentExConstants Quillon::pictureAlignment() const { return d->pictureAlignment; }
+
+void Quillon::setPictureAlignment(AlignmentExConstants value)
+{
+    checkRange("PictureAlignment", value);
+    if (!store(d->pictureAlignment, value))
+        return;
+    d->invalidateLayout();
+    Q_EMIT PictureAlignmentChanged(value);
+}
+
+Quillon::AlignmentExConstants Quillon::captionAlignment() const { return d->captionAlignment; }
+
+void Quillon::setCaptionAlignment(AlignmentExConstants value)
+{
+    checkRange("CaptionAlignment", value);
+    if (!store(d->captionAlignment, value))
+        return;
+    d->invalidateLayout();
+    Q_EMIT CaptionAlignmentChanged(value);
+}
+
+Quillon::BorderStyleConstants Quillon::borderStyle() const { return d->borderStyle; }
+
+void Quillon::setBorderStyle(BorderStyleConstants value)
+{
+    checkRange("BorderStyle", value);
+    if (!store(d->borderStyle, value))
+        return;
+    d->invalidateLayout();
+    Q_EMIT BorderStyleChanged(value);
+}
+
+Quillon::FocusStyleConstants Quillon::focusStyle() const { return d->focusStyle; }
+
+void Quillon::setFocusStyle(FocusStyleConstants value)
+{
+    checkRange("FocusStyle", value);
+    if (!store(d->focusStyle, value))
+        return;
+    d->invalidateLayout();
+    Q_EMIT FocusStyleChanged(value);
+}
+
+Quillon::DropDownStyleConstants Quillon::dropDownStyle() const { return d->dropDownStyle; }
+
+void Quillon::setDropDownStyle(DropDownStyleConstants value)
+{
+    checkRange("DropDownStyle", value);
+    if (!store(d->dropDownStyle, value))
+        return;
+    d->invalidateLayout();
+    Q_EMIT DropDownStyleChanged(value);
+}
 
 Quillon::OLEDropConstants Quillon::oleDropMode() const { return d->oleDropMode; }
 
 void Quillon::setOleDropMode(OLEDropConstants mode)
 {
-    static const PropertyInfo &info = entry("OLEDropMode");
-    PropertyTable::checkRange(info, qint64(mode));
-    if (d->oleDropMode == mode)
+    checkRange("OLEDropMode", mode);
+    if (!store(d->oleDropMode, mode))
         return;
-    d->oleDropMode = mode;
     setAcceptDrops(mode == qlxOLEDropManual);
+    Q_EMIT OLEDropModeChanged(mode);
 }
 
-#define QUILLON_PICTURE_PROPERTY(getter, setter, member)                                                              \
-    ::Picture Quillon::getter() const { return d->member; }                                                          \
-    void Quillon::setter(const ::Picture &picture)                                                                   \
-    {                                                                                                                \
-        if (d->member == picture)                                                                                    \
-            return;                                                                                                  \
-        d->member = picture;                                                                                         \
-        d->renderer.clearPictureCache();                                                                             \
-        d->invalidateLayout();                                                                                       \
-    }
+::Picture Quillon::picture() const { return d->picture; }
 
-QUILLON_PICTURE_PROPERTY(picture, setPicture, picture)
-QUILLON_PICTURE_PROPERTY(downPicture, setDownPicture, downPicture)
-QUILLON_PICTURE_PROPERTY(disabledPicture, setDisabledPicture, disabledPicture)
-QUILLON_PICTURE_PROPERTY(hoverPicture, setHoverPicture, hoverPicture)
-QUILLON_PICTURE_PROPERTY(dropDownPicture, setDropDownPicture, dropDownPicture)
-#undef QUILLON_PICTURE_PROPERTY
+void Quillon::setPicture(const ::Picture &picture)
+{
+    if (!store(d->picture, picture))
+        return;
+    d->picturesChanged();
+    Q_EMIT PictureChanged(picture);
+}
 
-#define QUILLON_INT_PROPERTY(getter, setter, member, name)                                                            \
-    qint16 Quillon::getter() const { return d->member; }                                                             \
-    void Quillon::setter(qint16 value)                                                                               \
-    {                                                                                                                \
-        static const PropertyInfo &info = entry(name);                                                               \
-        PropertyTable::checkRange(info, value);                                                                      \
-        if (d->member == value)                                                                                      \
-            return;                                                                                                  \
-        d->member = value;                                                                                           \
-        d->invalidateLayout();                                                                                       \
-    }
+::Picture Quillon::downPicture() const { return d->downPicture; }
 
-QUILLON_INT_PROPERTY(borderWidth, setBorderWidth, borderWidth, "BorderWidth")
-QUILLON_INT_PROPERTY(captionOffsetX, setCaptionOffsetX, captionOffsetX, "CaptionOffsetX")
-QUILLON_INT_PROPERTY(captionOffsetY, setCaptionOffsetY, captionOffsetY, "CaptionOffsetY")
-QUILLON_INT_PROPERTY(pictureOffsetX, setPictureOffsetX, pictureOffsetX, "PictureOffsetX")
-QUILLON_INT_PROPERTY(pictureOffsetY, setPictureOffsetY, pictureOffsetY, "PictureOffsetY")
-QUILLON_INT_PROPERTY(dropDownSize, setDropDownSize, dropDownSize, "DropDownSize")
-#undef QUILLON_INT_PROPERTY
+void Quillon::setDownPicture(const ::Picture &picture)
+{
+    if (!store(d->downPicture, picture))
+        return;
+    d->picturesChanged();
+    Q_EMIT DownPictureChanged(picture);
+}
+
+::Picture Quillon::disabledPicture() const { return d->disabledPicture; }
+
+void Quillon::setDisabledPicture(const ::Picture &picture)
+{
+    if (!store(d->disabledPicture, picture))
+        return;
+    d->picturesChanged();
+    Q_EMIT DisabledPictureChanged(picture);
+}
+
+::Picture Quillon::hoverPicture() const { return d->hoverPicture; }
+
+void Quillon::setHoverPicture(const ::Picture &picture)
+{
+    if (!store(d->hoverPicture, picture))
+        return;
+    d->picturesChanged();
+    Q_EMIT HoverPictureChanged(picture);
+}
+
+::Picture Quillon::dropDownPicture() const { return d->dropDownPicture; }
+
+void Quillon::setDropDownPicture(const ::Picture &picture)
+{
+    if (!store(d->dropDownPicture, picture))
+        return;
+    d->picturesChanged();
+    Q_EMIT DropDownPictureChanged(picture);
+}
+
+qint16 Quillon::borderWidth() const { return d->borderWidth; }
+
+void Quillon::setBorderWidth(qint16 value)
+{
+    checkRange("BorderWidth", value);
+    if (!store(d->borderWidth, value))
+        return;
+    d->invalidateLayout();
+    Q_EMIT BorderWidthChanged(value);
+}
+
+qint16 Quillon::captionOffsetX() const { return d->captionOffsetX; }
+
+void Quillon::setCaptionOffsetX(qint16 value)
+{
+    checkRange("CaptionOffsetX", value);
+    if (!store(d->captionOffsetX, value))
+        return;
+    d->invalidateLayout();
+    Q_EMIT CaptionOffsetXChanged(value);
+}
+
+qint16 Quillon::captionOffsetY() const { return d->captionOffsetY; }
+
+void Quillon::setCaptionOffsetY(qint16 value)
+{
+    checkRange("CaptionOffsetY", value);
+    if (!store(d->captionOffsetY, value))
+        return;
+    d->invalidateLayout();
+    Q_EMIT CaptionOffsetYChanged(value);
+}
+
+qint16 Quillon::pictureOffsetX() const { return d->pictureOffsetX; }
+
+void Quillon::setPictureOffsetX(qint16 value)
+{
+    checkRange("PictureOffsetX", value);
+    if (!store(d->pictureOffsetX, value))
+        return;
+    d->invalidateLayout();
+    Q_EMIT PictureOffsetXChanged(value);
+}
+
+qint16 Quillon::pictureOffsetY() const { return d->pictureOffsetY; }
+
+void Quillon::setPictureOffsetY(qint16 value)
+{
+    checkRange("PictureOffsetY", value);
+    if (!store(d->pictureOffsetY, value))
+        return;
+    d->invalidateLayout();
+    Q_EMIT PictureOffsetYChanged(value);
+}
+
+qint16 Quillon::dropDownSize() const { return d->dropDownSize; }
+
+void Quillon::setDropDownSize(qint16 value)
+{
+    checkRange("DropDownSize", value);
+    if (!store(d->dropDownSize, value))
+        return;
+    d->invalidateLayout();
+    Q_EMIT DropDownSizeChanged(value);
+}
 
 qint16 Quillon::pushTimerInterval() const { return d->pushTimerInterval; }
 
 void Quillon::setPushTimerInterval(qint16 milliseconds)
 {
-    static const PropertyInfo &info = entry("PushTimerInterval");
-    PropertyTable::checkRange(info, milliseconds);
-    if (d->pushTimerInterval == milliseconds)
+    checkRange("PushTimerInterval", milliseconds);
+    if (!store(d->pushTimerInterval, milliseconds))
         return;
-    d->pushTimerInterval = milliseconds;
     if (d->pushTimer.isActive())
         d->pushTimer.setInterval(qMax(MinimumPushTimerMs, int(milliseconds)));
+    Q_EMIT PushTimerIntervalChanged(milliseconds);
 }
 
-#define QUILLON_BOOL_PROPERTY(getter, setter, member)                                                                 \
-    bool Quillon::getter() const { return d->member; }                                                               \
-    void Quillon::setter(bool on)                                                                                    \
-    {                                                                                                                \
-        if (d->member == on)                                                                                         \
-            return;                                                                                                  \
-        d->member = on;                                                                                              \
-        d->invalidate();                                                                                             \
-    }
+bool Quillon::isTransparent() const { return d->transparent; }
 
-QUILLON_BOOL_PROPERTY(isTransparent, setTransparent, transparent)
-QUILLON_BOOL_PROPERTY(activeBorder, setActiveBorder, activeBorder)
-QUILLON_BOOL_PROPERTY(defaultHighlight, setDefaultHighlight, defaultHighlight)
-QUILLON_BOOL_PROPERTY(fireDblClick, setFireDblClick, fireDblClick)
-#undef QUILLON_BOOL_PROPERTY
+void Quillon::setTransparent(bool on)
+{
+    if (!store(d->transparent, on))
+        return;
+    d->invalidate();
+    Q_EMIT TransparentChanged(on);
+}
+
+bool Quillon::activeBorder() const { return d->activeBorder; }
+
+void Quillon::setActiveBorder(bool on)
+{
+    if (!store(d->activeBorder, on))
+        return;
+    d->invalidate();
+    Q_EMIT ActiveBorderChanged(on);
+}
+
+bool Quillon::defaultHighlight() const { return d->defaultHighlight; }
+
+void Quillon::setDefaultHighlight(bool on)
+{
+    if (!store(d->defaultHighlight, on))
+        return;
+    d->invalidate();
+    Q_EMIT DefaultHighlightChanged(on);
+}
+
+bool Quillon::fireDblClick() const { return d->fireDblClick; }
+
+void Quillon::setFireDblClick(bool on)
+{
+    if (!store(d->fireDblClick, on))
+        return;
+    d->invalidate();
+    Q_EMIT FireDblClickChanged(on);
+}
 
 bool Quillon::wordWrap() const { return d->wordWrap; }
 
 void Quillon::setWordWrap(bool on)
 {
-    if (d->wordWrap == on)
+    if (!store(d->wordWrap, on))
         return;
-    d->wordWrap = on;
     d->invalidateLayout();
+    Q_EMIT WordWrapChanged(on);
 }
 
 bool Quillon::firePushTimer() const { return d->firePushTimer; }
 
 void Quillon::setFirePushTimer(bool on)
 {
-    if (d->firePushTimer == on)
+    if (!store(d->firePushTimer, on))
         return;
-    d->firePushTimer = on;
     d->updatePushTimer();
+    Q_EMIT FirePushTimerChanged(on);
 }
 
 QString Quillon::caption() const { return text(); }
@@ -547,11 +736,16 @@ void Quillon::setCaption(const QString &caption)
     // QAbstractButton takes the access key from the text.
     setText(caption);
     d->invalidateLayout();
+    Q_EMIT CaptionChanged(caption);
 }
 
 QString Quillon::tag() const { return d->tag; }
 
-void Quillon::setTag(const QString &tag) { d->tag = tag; }
+void Quillon::setTag(const QString &tag)
+{
+    if (store(d->tag, tag))
+        Q_EMIT TagChanged(tag);
+}
 
 qint32 Quillon::hWnd() const { return d->handle; }
 
@@ -573,66 +767,7 @@ void Quillon::dropDown()
 
 void Quillon::OLEDrag()
 {
-    if (d->dragRunning)
-        return;
-    const QPointer<Quillon> self(this);
-    QPointer<DataObject> data = new DataObject(this);
-    qint32 allowed = EffectNone;
-    Q_EMIT OLEStartDrag(data, allowed);
-    if (!self)
-        return;
-    allowed &= EffectCopy | EffectMove;
-    if (!data || allowed == EffectNone || data->mimeData()->formats().isEmpty()) {
-        // Nothing allowed or nothing to carry: the drag ends before it starts.
-        delete data.data();
-        qint32 effect = EffectNone;
-        Q_EMIT OLECompleteDrag(effect);
-        return;
-    }
-
-    data->setDataRequestHandler([this, self, data](qint16 format) {
-        if (!self || !data)
-            return;
-        qint16 requested = format;
-        Q_EMIT OLESetData(data, requested);
-    });
-
-    // The drag is no child of the button: a handler that deletes the button
-    // while the drag runs must not take the drag with it. It lives on the
-    // heap, watched by a guard, because the platform's drag code deletes a
-    // cancelled drag later by itself (Escape on X11).
-    const QPointer<QDrag> drag = new QDrag(this);
-    drag->setParent(nullptr);
-    drag->setMimeData(data->releaseMimeData());
-    connect(drag.data(), &QDrag::actionChanged, this, [this](Qt::DropAction action) {
-        qint32 effect = effectOf(action);
-        bool defaultCursors = true;
-        Q_EMIT OLEGiveFeedback(effect, defaultCursors);
-    });
-    d->dragRunning = true;
-    const Qt::DropActions actions = actionsOf(allowed);
-    const Qt::DropAction result = drag->exec(actions, (actions & Qt::CopyAction) ? Qt::CopyAction : Qt::MoveAction);
-    if (drag)
-        drag->deleteLater();
-    if (!self)
-        return;
-    d->dragRunning = false;
-    ++d->dragsDone;
-    // A drag started from a press (in a MouseDown handler) took the release
-    // with it: the button must not stay pushed.
-    d->dropDownHeld = false;
-    d->dropDownLooksPushed = false;
-    if (isDown()) {
-        setDown(false);
-        d->updatePushTimer();
-        d->invalidate();
-    }
-    if (data)
-        data->setDataRequestHandler({});
-    qint32 effect = effectOf(result);
-    Q_EMIT OLECompleteDrag(effect);
-    if (self && data)
-        data->deleteLater();
+    d->dragDrop.startDrag();
 }
 
 // --- Size ---------------------------------------------------------------
@@ -759,6 +894,8 @@ void Quillon::changeEvent(QEvent *event)
         break;
     }
     QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        Q_EMIT EnabledChanged(isEnabled());
 }
 
 void Quillon::resizeEvent(QResizeEvent *event)
@@ -793,11 +930,11 @@ void Quillon::mousePressEvent(QMouseEvent *event)
         return;
     }
     const qint16 button = KeyCodes::mouseButtons(event->button());
-    const int drags = d->dragsDone;
+    const int drags = d->dragDrop.dragsDone();
     if (!d->raiseMouse(&Quillon::MouseDown, button, event->modifiers(), event->position()))
         return;
     // A MouseDown handler that ran a drag used up this press.
-    if (event->button() != Qt::LeftButton || d->dragsDone != drags) {
+    if (event->button() != Qt::LeftButton || d->dragDrop.dragsDone() != drags) {
         event->accept();
         return;
     }
@@ -963,67 +1100,22 @@ void Quillon::leaveEvent(QEvent *event)
 
 void Quillon::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (d->oleDropMode != qlxOLEDropManual) {
-        event->ignore();
-        return;
-    }
-    d->dragOverMime = const_cast<QMimeData *>(event->mimeData());
-    d->raiseDragOver(event, 0);
-    // Stay a target for the moves that follow even when this spot refuses.
-    event->accept();
+    d->dragDrop.dragEnter(event);
 }
 
 void Quillon::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (d->oleDropMode != qlxOLEDropManual) {
-        event->ignore();
-        return;
-    }
-    d->raiseDragOver(event, 2);
+    d->dragDrop.dragMove(event);
 }
 
 void Quillon::dragLeaveEvent(QDragLeaveEvent *event)
 {
-    if (d->oleDropMode != qlxOLEDropManual)
-        return;
-    const QPointer<Quillon> self(this);
-    auto *data = new DataObject(d->dragOverMime.data(), this);
-    qint32 effect = d->dragOverEffect;
-    qint16 button = KeyCodes::mouseButtons(QGuiApplication::mouseButtons());
-    qint16 shift = KeyCodes::shiftState(QGuiApplication::keyboardModifiers());
-    const QPointF pos = mapFromGlobal(QCursor::pos());
-    auto x = float(pos.x());
-    auto y = float(pos.y());
-    qint16 state = 1;
-    Q_EMIT OLEDragOver(data, effect, button, shift, x, y, state);
-    if (!self)
-        return;
-    delete data;
-    d->dragOverMime = nullptr;
-    event->accept();
+    d->dragDrop.dragLeave(event);
 }
 
 void Quillon::dropEvent(QDropEvent *event)
 {
-    if (d->oleDropMode != qlxOLEDropManual || !d->takesDrops()) {
-        event->setDropAction(Qt::IgnoreAction);
-        event->ignore();
-        return;
-    }
-    const QPointer<Quillon> self(this);
-    auto *data = new DataObject(event->mimeData(), this);
-    Private::acceptWith(event, d->dragOverEffect);
-    qint32 effect = event->isAccepted() ? effectOf(event->dropAction()) : EffectNone;
-    qint16 button = KeyCodes::mouseButtons(event->buttons());
-    qint16 shift = KeyCodes::shiftState(event->modifiers());
-    auto x = float(event->position().x());
-    auto y = float(event->position().y());
-    Q_EMIT OLEDragDrop(data, effect, button, shift, x, y);
-    if (!self)
-        return;
-    delete data;
-    d->dragOverMime = nullptr;
-    Private::acceptWith(event, effect);
+    d->dragDrop.drop(event);
 }
 
 } // namespace QuillonCtl

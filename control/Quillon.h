@@ -49,48 +49,54 @@ class DataObject;
 class Quillon : public QAbstractButton
 {
     Q_OBJECT
-    Q_PROPERTY(bool Redraw READ redraw WRITE setRedraw)
-    Q_PROPERTY(OleColor::Value ForeColor READ foreColor WRITE setForeColor)
-    Q_PROPERTY(OleColor::Value ShadowDkColor READ shadowDkColor WRITE setShadowDkColor)
-    Q_PROPERTY(OleColor::Value ShadowColor READ shadowColor WRITE setShadowColor)
-    Q_PROPERTY(OleColor::Value HighlightDkColor READ highlightDkColor WRITE setHighlightDkColor)
-    Q_PROPERTY(OleColor::Value HighlightColor READ highlightColor WRITE setHighlightColor)
-    Q_PROPERTY(OleColor::Value BackColor READ backColor WRITE setBackColor)
-    Q_PROPERTY(FontRef Font READ sharedFont WRITE setSharedFont)
-    Q_PROPERTY(StyleConstants Style READ style WRITE setStyle)
-    Q_PROPERTY(AlignmentConstants Alignment READ alignment WRITE setAlignment)
-    Q_PROPERTY(AlignmentExConstants PictureAlignment READ pictureAlignment WRITE setPictureAlignment)
-    Q_PROPERTY(AlignmentExConstants CaptionAlignment READ captionAlignment WRITE setCaptionAlignment)
-    Q_PROPERTY(BorderStyleConstants BorderStyle READ borderStyle WRITE setBorderStyle)
-    Q_PROPERTY(::Picture Picture READ picture WRITE setPicture)
-    Q_PROPERTY(::Picture DownPicture READ downPicture WRITE setDownPicture)
-    Q_PROPERTY(::Picture DisabledPicture READ disabledPicture WRITE setDisabledPicture)
-    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
-    Q_PROPERTY(OleColor::Value BorderColor READ borderColor WRITE setBorderColor)
-    Q_PROPERTY(OleColor::Value AlternateBackColor READ alternateBackColor WRITE setAlternateBackColor)
-    Q_PROPERTY(qint16 BorderWidth READ borderWidth WRITE setBorderWidth)
-    Q_PROPERTY(OleColor::Value MaskColor READ maskColor WRITE setMaskColor)
-    Q_PROPERTY(FocusStyleConstants FocusStyle READ focusStyle WRITE setFocusStyle)
-    Q_PROPERTY(qint16 CaptionOffsetY READ captionOffsetY WRITE setCaptionOffsetY)
-    Q_PROPERTY(qint16 CaptionOffsetX READ captionOffsetX WRITE setCaptionOffsetX)
-    Q_PROPERTY(qint16 PictureOffsetY READ pictureOffsetY WRITE setPictureOffsetY)
-    Q_PROPERTY(qint16 PictureOffsetX READ pictureOffsetX WRITE setPictureOffsetX)
-    Q_PROPERTY(OLEDropConstants OLEDropMode READ oleDropMode WRITE setOleDropMode)
-    Q_PROPERTY(bool Checked READ isChecked WRITE setChecked)
-    Q_PROPERTY(::Picture HoverPicture READ hoverPicture WRITE setHoverPicture)
-    Q_PROPERTY(qint16 DropDownSize READ dropDownSize WRITE setDropDownSize)
-    Q_PROPERTY(DropDownStyleConstants DropDownStyle READ dropDownStyle WRITE setDropDownStyle)
-    Q_PROPERTY(::Picture DropDownPicture READ dropDownPicture WRITE setDropDownPicture)
-    Q_PROPERTY(bool Transparent READ isTransparent WRITE setTransparent)
-    Q_PROPERTY(qint16 PushTimerInterval READ pushTimerInterval WRITE setPushTimerInterval)
-    Q_PROPERTY(bool WordWrap READ wordWrap WRITE setWordWrap)
-    Q_PROPERTY(bool ActiveBorder READ activeBorder WRITE setActiveBorder)
-    Q_PROPERTY(bool DefaultHighlight READ defaultHighlight WRITE setDefaultHighlight)
-    Q_PROPERTY(bool FireDblClick READ fireDblClick WRITE setFireDblClick)
-    Q_PROPERTY(bool FirePushTimer READ firePushTimer WRITE setFirePushTimer)
-    Q_PROPERTY(QString Caption READ caption WRITE setCaption)
-    Q_PROPERTY(QString Tag READ tag WRITE setTag)
-    Q_PROPERTY(qint32 hWnd READ hWnd)
+    Q_PROPERTY(bool Redraw READ redraw WRITE setRedraw NOTIFY RedrawChanged)
+    Q_PROPERTY(OleColor::Value ForeColor READ foreColor WRITE setForeColor NOTIFY ForeColorChanged)
+    Q_PROPERTY(OleColor::Value ShadowDkColor READ shadowDkColor WRITE setShadowDkColor NOTIFY ShadowDkColorChanged)
+    Q_PROPERTY(OleColor::Value ShadowColor READ shadowColor WRITE setShadowColor NOTIFY ShadowColorChanged)
+    Q_PROPERTY(OleColor::Value HighlightDkColor READ highlightDkColor WRITE setHighlightDkColor
+              NOTIFY HighlightDkColorChanged)
+    Q_PROPERTY(OleColor::Value HighlightColor READ highlightColor WRITE setHighlightColor NOTIFY HighlightColorChanged)
+    Q_PROPERTY(OleColor::Value BackColor READ backColor WRITE setBackColor NOTIFY BackColorChanged)
+    Q_PROPERTY(FontRef Font READ sharedFont WRITE setSharedFont NOTIFY FontChanged)
+    Q_PROPERTY(StyleConstants Style READ style WRITE setStyle NOTIFY StyleChanged)
+    Q_PROPERTY(AlignmentConstants Alignment READ alignment WRITE setAlignment NOTIFY AlignmentChanged)
+    Q_PROPERTY(AlignmentExConstants PictureAlignment READ pictureAlignment WRITE setPictureAlignment
+              NOTIFY PictureAlignmentChanged)
+    Q_PROPERTY(AlignmentExConstants CaptionAlignment READ captionAlignment WRITE setCaptionAlignment
+              NOTIFY CaptionAlignmentChanged)
+    Q_PROPERTY(BorderStyleConstants BorderStyle READ borderStyle WRITE setBorderStyle NOTIFY BorderStyleChanged)
+    Q_PROPERTY(::Picture Picture READ picture WRITE setPicture NOTIFY PictureChanged)
+    Q_PROPERTY(::Picture DownPicture READ downPicture WRITE setDownPicture NOTIFY DownPictureChanged)
+    Q_PROPERTY(::Picture DisabledPicture READ disabledPicture WRITE setDisabledPicture NOTIFY DisabledPictureChanged)
+    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled NOTIFY EnabledChanged)
+    Q_PROPERTY(OleColor::Value BorderColor READ borderColor WRITE setBorderColor NOTIFY BorderColorChanged)
+    Q_PROPERTY(OleColor::Value AlternateBackColor READ alternateBackColor WRITE setAlternateBackColor
+              NOTIFY AlternateBackColorChanged)
+    Q_PROPERTY(qint16 BorderWidth READ borderWidth WRITE setBorderWidth NOTIFY BorderWidthChanged)
+    Q_PROPERTY(OleColor::Value MaskColor READ maskColor WRITE setMaskColor NOTIFY MaskColorChanged)
+    Q_PROPERTY(FocusStyleConstants FocusStyle READ focusStyle WRITE setFocusStyle NOTIFY FocusStyleChanged)
+    Q_PROPERTY(qint16 CaptionOffsetY READ captionOffsetY WRITE setCaptionOffsetY NOTIFY CaptionOffsetYChanged)
+    Q_PROPERTY(qint16 CaptionOffsetX READ captionOffsetX WRITE setCaptionOffsetX NOTIFY CaptionOffsetXChanged)
+    Q_PROPERTY(qint16 PictureOffsetY READ pictureOffsetY WRITE setPictureOffsetY NOTIFY PictureOffsetYChanged)
+    Q_PROPERTY(qint16 PictureOffsetX READ pictureOffsetX WRITE setPictureOffsetX NOTIFY PictureOffsetXChanged)
+    Q_PROPERTY(OLEDropConstants OLEDropMode READ oleDropMode WRITE setOleDropMode NOTIFY OLEDropModeChanged)
+    Q_PROPERTY(bool Checked READ isChecked WRITE setChecked NOTIFY CheckedChanged)
+    Q_PROPERTY(::Picture HoverPicture READ hoverPicture WRITE setHoverPicture NOTIFY HoverPictureChanged)
+    Q_PROPERTY(qint16 DropDownSize READ dropDownSize WRITE setDropDownSize NOTIFY DropDownSizeChanged)
+    Q_PROPERTY(DropDownStyleConstants DropDownStyle READ dropDownStyle WRITE setDropDownStyle
+              NOTIFY DropDownStyleChanged)
+    Q_PROPERTY(::Picture DropDownPicture READ dropDownPicture WRITE setDropDownPicture NOTIFY DropDownPictureChanged)
+    Q_PROPERTY(bool Transparent READ isTransparent WRITE setTransparent NOTIFY TransparentChanged)
+    Q_PROPERTY(qint16 PushTimerInterval READ pushTimerInterval WRITE setPushTimerInterval
+              NOTIFY PushTimerIntervalChanged)
+    Q_PROPERTY(bool WordWrap READ wordWrap WRITE setWordWrap NOTIFY WordWrapChanged)
+    Q_PROPERTY(bool ActiveBorder READ activeBorder WRITE setActiveBorder NOTIFY ActiveBorderChanged)
+    Q_PROPERTY(bool DefaultHighlight READ defaultHighlight WRITE setDefaultHighlight NOTIFY DefaultHighlightChanged)
+    Q_PROPERTY(bool FireDblClick READ fireDblClick WRITE setFireDblClick NOTIFY FireDblClickChanged)
+    Q_PROPERTY(bool FirePushTimer READ firePushTimer WRITE setFirePushTimer NOTIFY FirePushTimerChanged)
+    Q_PROPERTY(QString Caption READ caption WRITE setCaption NOTIFY CaptionChanged)
+    Q_PROPERTY(QString Tag READ tag WRITE setTag NOTIFY TagChanged)
+    Q_PROPERTY(qint32 hWnd READ hWnd CONSTANT)
 
 public:
     enum StyleConstants { qlxbsStandard, qlxbsGraphical, qlxbsChecked, qlxbsDropDown };
@@ -251,6 +257,50 @@ Q_SIGNALS:
     void GotFocus();
     void LostFocus();
 
+    /// Change notifications of the properties, raised after the new value
+    /// is in place and shown.
+    void RedrawChanged(bool value);
+    void ForeColorChanged(OleColor::Value value);
+    void ShadowDkColorChanged(OleColor::Value value);
+    void ShadowColorChanged(OleColor::Value value);
+    void HighlightDkColorChanged(OleColor::Value value);
+    void HighlightColorChanged(OleColor::Value value);
+    void BackColorChanged(OleColor::Value value);
+    void FontChanged(const FontRef &value);
+    void StyleChanged(QuillonCtl::Quillon::StyleConstants value);
+    void AlignmentChanged(QuillonCtl::Quillon::AlignmentConstants value);
+    void PictureAlignmentChanged(QuillonCtl::Quillon::AlignmentExConstants value);
+    void CaptionAlignmentChanged(QuillonCtl::Quillon::AlignmentExConstants value);
+    void BorderStyleChanged(QuillonCtl::Quillon::BorderStyleConstants value);
+    void PictureChanged(const ::Picture &value);
+    void DownPictureChanged(const ::Picture &value);
+    void DisabledPictureChanged(const ::Picture &value);
+    void EnabledChanged(bool value);
+    void CheckedChanged(bool value);
+    void BorderColorChanged(OleColor::Value value);
+    void AlternateBackColorChanged(OleColor::Value value);
+    void BorderWidthChanged(qint16 value);
+    void MaskColorChanged(OleColor::Value value);
+    void FocusStyleChanged(QuillonCtl::Quillon::FocusStyleConstants value);
+    void CaptionOffsetYChanged(qint16 value);
+    void CaptionOffsetXChanged(qint16 value);
+    void PictureOffsetYChanged(qint16 value);
+    void PictureOffsetXChanged(qint16 value);
+    void OLEDropModeChanged(QuillonCtl::Quillon::OLEDropConstants value);
+    void HoverPictureChanged(const ::Picture &value);
+    void DropDownSizeChanged(qint16 value);
+    void DropDownStyleChanged(QuillonCtl::Quillon::DropDownStyleConstants value);
+    void DropDownPictureChanged(const ::Picture &value);
+    void TransparentChanged(bool value);
+    void PushTimerIntervalChanged(qint16 value);
+    void WordWrapChanged(bool value);
+    void ActiveBorderChanged(bool value);
+    void DefaultHighlightChanged(bool value);
+    void FireDblClickChanged(bool value);
+    void FirePushTimerChanged(bool value);
+    void CaptionChanged(const QString &value);
+    void TagChanged(const QString &value);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
@@ -276,6 +326,8 @@ protected:
 private:
     class Private;
     std::unique_ptr<Private> d;
+    // Asks whether the host handles OLEDragDrop before taking a drop.
+    friend class OleDragDrop;
 };
 
 } // namespace QuillonCtl

@@ -6,6 +6,7 @@
 #include "CommonFileDialog.h"
 #include "DialogSettingsScope.h"
 #include "FileDialogRecord.h"
+#include "WaitCursor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,28 +54,6 @@ void showCritical(QWidget *parent, const QString &text, const QString &objectNam
     box.setObjectName(objectName);
     box.exec();
 }
-
-/// The hourglass for as long as it lives, or until restore().
-class WaitCursor
-{
-public:
-    WaitCursor()
-        : m_set(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_set)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~WaitCursor() { restore(); }
-    void restore()
-    {
-        if (m_set)
-            QGuiApplication::restoreOverrideCursor();
-        m_set = false;
-    }
-
-private:
-    bool m_set;
-};
 
 bool looksLikeDrivePath(const QString &path)
 {

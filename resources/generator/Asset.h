@@ -25,7 +25,7 @@ struct Asset
     /// Further sizes stored in an icon file (Format::Ico), beside `image`.
     QList<QImage> iconSizes;
     /// Drawn in the classic sixteen colours only; the generator checks it.
-    bool classicColours = false;
+    bool classicColors = false;
     /// Compiled into the program's resources (samples are files on disk).
     bool compiledIn = true;
 };

@@ -60,7 +60,7 @@ constexpr quint32 PixelsPerMetre = 3780;
 constexpr quint32 Uncompressed = 0;
 constexpr quint32 RunLength8 = 1;
 
-QByteArray bitmapInfoHeader(int width, int height, int bits, quint32 imageBytes, quint32 colours,
+QByteArray bitmapInfoHeader(int width, int height, int bits, quint32 imageBytes, quint32 colors,
                             quint32 compression = Uncompressed)
 {
     QByteArray header;
@@ -73,7 +73,7 @@ QByteArray bitmapInfoHeader(int width, int height, int bits, quint32 imageBytes,
     put32(header, imageBytes);
     put32(header, PixelsPerMetre);
     put32(header, PixelsPerMetre);
-    put32(header, colours);
+    put32(header, colors);
     put32(header, 0);
     return header;
 }
@@ -121,10 +121,10 @@ QList<QRgb> paletteOf(const QString &path, const QImage &image, QHash<QRgb, int>
     QList<QRgb> palette;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const QRgb colour = image.pixel(x, y) | 0xff000000u;
-            if (!index.contains(colour)) {
-                index.insert(colour, int(palette.size()));
-                palette.append(colour);
+            const QRgb color = image.pixel(x, y) | 0xff000000u;
+            if (!index.contains(color)) {
+                index.insert(color, int(palette.size()));
+                palette.append(color);
             }
         }
     }
@@ -133,27 +133,27 @@ QList<QRgb> paletteOf(const QString &path, const QImage &image, QHash<QRgb, int>
     return palette;
 }
 
-QByteArray colourTableOf(const QList<QRgb> &palette)
+QByteArray colorTableOf(const QList<QRgb> &palette)
 {
     QByteArray table;
-    for (const QRgb colour : palette) {
-        table.append(char(qBlue(colour)));
-        table.append(char(qGreen(colour)));
-        table.append(char(qRed(colour)));
+    for (const QRgb color : palette) {
+        table.append(char(qBlue(color)));
+        table.append(char(qGreen(color)));
+        table.append(char(qRed(color)));
         table.append('\0');
     }
     return table;
 }
 
 /// A whole BMP file: the file header, then the info header, colours and pixels.
-QByteArray bmpFile(const QByteArray &infoHeader, const QByteArray &colourTable, const QByteArray &pixels)
+QByteArray bmpFile(const QByteArray &infoHeader, const QByteArray &colorTable, const QByteArray &pixels)
 {
-    const quint32 offset = 14 + quint32(infoHeader.size() + colourTable.size());
+    const quint32 offset = 14 + quint32(infoHeader.size() + colorTable.size());
     QByteArray file("BM");
     put32(file, offset + quint32(pixels.size()));
     put32(file, 0);
     put32(file, offset);
-    return file + infoHeader + colourTable + pixels;
+    return file + infoHeader + colorTable + pixels;
 }
 
 /// Length of the run of equal bytes that starts at `from`, at most 255.
@@ -218,13 +218,13 @@ void writeBmp(const QString &path, const QImage &source, int bitsPerPixel)
     for (int y = image.height() - 1; y >= 0; --y) { // bottom-up
         QByteArray row;
         for (int x = 0; x < image.width(); ++x) {
-            const QRgb colour = image.pixel(x, y) | 0xff000000u;
+            const QRgb color = image.pixel(x, y) | 0xff000000u;
             if (bitsPerPixel == 24) {
-                row.append(char(qBlue(colour)));
-                row.append(char(qGreen(colour)));
-                row.append(char(qRed(colour)));
+                row.append(char(qBlue(color)));
+                row.append(char(qGreen(color)));
+                row.append(char(qRed(color)));
             } else {
-                row.append(char(index.value(colour)));
+                row.append(char(index.value(color)));
             }
         }
         row.append(QByteArray(rowBytes - row.size(), '\0'));
@@ -232,7 +232,7 @@ void writeBmp(const QString &path, const QImage &source, int bitsPerPixel)
     }
     const QByteArray header = bitmapInfoHeader(image.width(), image.height(), bitsPerPixel, quint32(pixels.size()),
                                                quint32(palette.size()));
-    writeBytes(path, bmpFile(header, colourTableOf(palette), pixels));
+    writeBytes(path, bmpFile(header, colorTableOf(palette), pixels));
 }
 
 void writeRle8Bmp(const QString &path, const QImage &source)
@@ -252,7 +252,7 @@ void writeRle8Bmp(const QString &path, const QImage &source)
     pixels[pixels.size() - 1] = char(1);
     const QByteArray header = bitmapInfoHeader(image.width(), image.height(), 8, quint32(pixels.size()),
                                                quint32(palette.size()), RunLength8);
-    writeBytes(path, bmpFile(header, colourTableOf(palette), pixels));
+    writeBytes(path, bmpFile(header, colorTableOf(palette), pixels));
 }
 
 void writeIco(const QString &path, const QList<QImage> &sizes)
@@ -263,17 +263,17 @@ void writeIco(const QString &path, const QList<QImage> &sizes)
         if (image.width() > 256 || image.height() > 256)
             qFatal("ICO %s: a %dx%d image is too large for an icon", qPrintable(path), image.width(),
                    image.height());
-        QByteArray colour;
+        QByteArray color;
         QByteArray mask;
         const int maskRowBytes = paddedRowBytes(image.width(), 1);
         for (int y = image.height() - 1; y >= 0; --y) {
             QByteArray maskRow(maskRowBytes, '\0');
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb pixel = image.pixel(x, y);
-                colour.append(char(qBlue(pixel)));
-                colour.append(char(qGreen(pixel)));
-                colour.append(char(qRed(pixel)));
-                colour.append(char(qAlpha(pixel)));
+                color.append(char(qBlue(pixel)));
+                color.append(char(qGreen(pixel)));
+                color.append(char(qRed(pixel)));
+                color.append(char(qAlpha(pixel)));
                 // The AND mask marks the transparent pixels for readers
                 // that ignore the alpha channel.
                 if (qAlpha(pixel) < 128)
@@ -283,8 +283,8 @@ void writeIco(const QString &path, const QList<QImage> &sizes)
         }
         // An icon's header gives twice the height: colour image and mask.
         QByteArray entry = bitmapInfoHeader(image.width(), image.height() * 2, 32,
-                                            quint32(colour.size() + mask.size()), 0);
-        entry.append(colour);
+                                            quint32(color.size() + mask.size()), 0);
+        entry.append(color);
         entry.append(mask);
         entries.append(entry);
     }
@@ -408,12 +408,12 @@ void writeGif(const QString &path, const QImage &source)
                 indexes.append('\0');
                 continue;
             }
-            const QRgb colour = pixel | 0xff000000u;
-            if (!index.contains(colour)) {
-                index.insert(colour, int(palette.size()));
-                palette.append(colour);
+            const QRgb color = pixel | 0xff000000u;
+            if (!index.contains(color)) {
+                index.insert(color, int(palette.size()));
+                palette.append(color);
             }
-            indexes.append(char(index.value(colour)));
+            indexes.append(char(index.value(color)));
         }
     }
     if (palette.size() > 256)
@@ -432,10 +432,10 @@ void writeGif(const QString &path, const QImage &source)
     file.append(char(0x80 | ((tableBits - 1) << 4) | (tableBits - 1))); // global colour table
     file.append('\0'); // background colour index
     file.append('\0'); // square pixels
-    for (const QRgb colour : palette) {
-        file.append(char(qRed(colour)));
-        file.append(char(qGreen(colour)));
-        file.append(char(qBlue(colour)));
+    for (const QRgb color : palette) {
+        file.append(char(qRed(color)));
+        file.append(char(qGreen(color)));
+        file.append(char(qBlue(color)));
     }
     if (transparent) {
         file.append("\x21\xf9\x04", 3); // graphic control extension

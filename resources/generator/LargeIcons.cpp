@@ -304,7 +304,7 @@ Asset classicIcon(const QString &path, const QImage &image)
     asset.path = path;
     asset.image = image;
     asset.doubled = scale2x(image);
-    asset.classicColours = true;
+    asset.classicColors = true;
     return asset;
 }
 
@@ -313,8 +313,8 @@ Asset bulbIcon(const QString &path, bool lit)
     Asset asset;
     asset.path = path;
     // The design pictures of the Pictures window are 256-colour icons.
-    asset.image = limitedColours(bulb(32, lit), 256);
-    asset.doubled = limitedColours(bulb(64, lit), 256);
+    asset.image = limitedColors(bulb(32, lit), 256);
+    asset.doubled = limitedColors(bulb(64, lit), 256);
     return asset;
 }
 

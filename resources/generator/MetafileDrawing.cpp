@@ -41,9 +41,9 @@ void put32(QByteArray &out, quint32 value)
 }
 
 /// A colour as the metafile stores it: red in the low byte.
-quint32 colorRef(QColor colour)
+quint32 colorRef(QColor color)
 {
-    return quint32(colour.red()) | quint32(colour.green()) << 8 | quint32(colour.blue()) << 16;
+    return quint32(color.red()) | quint32(color.green()) << 8 | quint32(color.blue()) << 16;
 }
 
 /// Rectangle and Ellipse store their corners bottom, right, top, left.
@@ -110,16 +110,16 @@ void MetafileDrawing::paintStep(std::function<void(QPainter &)> step)
     m_steps.push_back(std::move(step));
 }
 
-void MetafileDrawing::pen(QColor colour, int width)
+void MetafileDrawing::pen(QColor color, int width)
 {
     QByteArray p;
     put16(p, PenSolid);
     put16(p, quint16(width));
     put16(p, 0);
-    put32(p, colorRef(colour));
+    put32(p, colorRef(color));
     replaceObject(PenObject, CreatePenIndirect, p);
-    paintStep([colour, width](QPainter &painter) {
-        QPen pen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    paintStep([color, width](QPainter &painter) {
+        QPen pen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         pen.setCosmetic(width == 0);
         painter.setPen(pen);
     });
@@ -136,14 +136,14 @@ void MetafileDrawing::noPen()
     paintStep([](QPainter &painter) { painter.setPen(Qt::NoPen); });
 }
 
-void MetafileDrawing::brush(QColor colour)
+void MetafileDrawing::brush(QColor color)
 {
     QByteArray p;
     put16(p, BrushSolid);
-    put32(p, colorRef(colour));
+    put32(p, colorRef(color));
     put16(p, 0);
     replaceObject(BrushObject, CreateBrushIndirect, p);
-    paintStep([colour](QPainter &painter) { painter.setBrush(colour); });
+    paintStep([color](QPainter &painter) { painter.setBrush(color); });
 }
 
 void MetafileDrawing::noBrush()

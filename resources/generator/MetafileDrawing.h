@@ -26,9 +26,9 @@ public:
     MetafileDrawing(QSize units, int unitsPerInch);
 
     /// A solid pen of `width` units (0 draws one device pixel wide).
-    void pen(QColor colour, int width);
+    void pen(QColor color, int width);
     void noPen();
-    void brush(QColor colour);
+    void brush(QColor color);
     void noBrush();
 
     void polygon(const QPolygon &points);

@@ -29,7 +29,7 @@ QList<QByteArray> mapRows(const char *name, const char *map)
     return rows;
 }
 
-QRgb colourOf(const char *name, char letter, const Palette &palette)
+QRgb colorOf(const char *name, char letter, const Palette &palette)
 {
     if (letter == '.')
         return qRgba(0, 0, 0, 0);
@@ -57,8 +57,8 @@ const Palette &classic16()
 Palette extended(const Palette &base, std::initializer_list<std::pair<char, QRgb>> extra)
 {
     Palette result = base;
-    for (const auto &[letter, colour] : extra)
-        result[letter] = colour;
+    for (const auto &[letter, color] : extra)
+        result[letter] = color;
     return result;
 }
 
@@ -82,12 +82,12 @@ void overlay(QImage &image, int x, int y, const char *name, const char *map, con
             const QPoint at(x + column, y + row);
             if (!image.rect().contains(at))
                 qFatal("pixel map %s reaches outside its picture at %d, %d", name, at.x(), at.y());
-            image.setPixel(at, colourOf(name, letter, palette));
+            image.setPixel(at, colorOf(name, letter, palette));
         }
     }
 }
 
-void addOutline(QImage &image, QRgb colour, bool diagonal)
+void addOutline(QImage &image, QRgb color, bool diagonal)
 {
     const QImage shape = image.copy();
     const auto opaque = [&](int x, int y) {
@@ -102,7 +102,7 @@ void addOutline(QImage &image, QRgb colour, bool diagonal)
                 touches = touches || opaque(x - 1, y - 1) || opaque(x + 1, y - 1) || opaque(x - 1, y + 1)
                     || opaque(x + 1, y + 1);
             if (touches)
-                image.setPixel(x, y, colour);
+                image.setPixel(x, y, color);
         }
     }
 }
@@ -162,7 +162,7 @@ QImage scaledNearest(const QImage &image, int factor)
 
 namespace {
 
-int colourDistance(QRgb a, QRgb b)
+int colorDistance(QRgb a, QRgb b)
 {
     const int da = qAlpha(a) - qAlpha(b), dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b),
               db = qBlue(a) - qBlue(b);
@@ -171,7 +171,7 @@ int colourDistance(QRgb a, QRgb b)
 
 } // namespace
 
-QImage limitedColours(const QImage &source, int limit)
+QImage limitedColors(const QImage &source, int limit)
 {
     QImage image = source.convertToFormat(QImage::Format_ARGB32);
     QHash<QRgb, int> counts;
@@ -190,7 +190,7 @@ QImage limitedColours(const QImage &source, int limit)
         QRgb nearest = 0;
         int best = -1;
         for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
-            const int distance = colourDistance(rarest, it.key());
+            const int distance = colorDistance(rarest, it.key());
             if (it.key() != rarest && (best < 0 || distance < best || (distance == best && it.key() < nearest))) {
                 best = distance;
                 nearest = it.key();

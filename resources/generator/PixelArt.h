@@ -37,7 +37,7 @@ void overlay(QImage &image, int x, int y, const char *name, const char *map, con
 /// Rings every shape of `image` with a one-pixel line of `colour`: each
 /// transparent pixel next to an opaque one (sideways, or also diagonally
 /// when `diagonal`) takes the colour.
-void addOutline(QImage &image, QRgb colour, bool diagonal);
+void addOutline(QImage &image, QRgb color, bool diagonal);
 
 /// Lights a shape from the top left: each pixel of colour `body` whose
 /// neighbour below or to the right lies outside the body becomes `shadow`,
@@ -57,7 +57,7 @@ QImage scaledNearest(const QImage &image, int factor);
 /// The picture with at most `limit` colours (each level of transparency
 /// counting as a colour of its own), as a palette of that size holds it:
 /// the rarest colours take the nearest of the others.
-QImage limitedColours(const QImage &image, int limit);
+QImage limitedColors(const QImage &image, int limit);
 
 /// True when every opaque pixel of `image` has a colour of `palette` and
 /// every other pixel is fully transparent.

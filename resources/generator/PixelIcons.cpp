@@ -32,14 +32,14 @@ void drawButton(QImage &image, const QRect &rect, int bevel)
             const bool corner = (fromLeft == 0 || fromRight == 0) && (fromTop == 0 || fromBottom == 0);
             if (corner)
                 continue;
-            QRgb colour = classic('s');
+            QRgb color = classic('s');
             if (edge == 0)
-                colour = classic('k');
+                color = classic('k');
             else if (qMin(fromRight, fromBottom) <= bevel)
-                colour = classic('d');
+                color = classic('d');
             else if (qMin(fromLeft, fromTop) <= bevel)
-                colour = classic('w');
-            image.setPixel(x, y, colour);
+                color = classic('w');
+            image.setPixel(x, y, color);
         }
     }
 }
@@ -121,7 +121,7 @@ QImage generalPanel()
     )", palette);
 }
 
-QImage colourPalette()
+QImage colorPalette()
 {
     const Palette palette = extended(classic16(), {
         {'T', qRgb(232, 196, 138)}, {'U', qRgb(184, 136, 72)},
@@ -395,7 +395,7 @@ QImage lightningBolt()
     return image;
 }
 
-QImage colourWheel()
+QImage colorWheel()
 {
     // Six hues around a white hub on the solid magenta that the Colours
     // window's MaskColor turns transparent. Magenta itself is left out of
@@ -440,13 +440,13 @@ QImage dropDownArrow()
 // diamonds, so square subjects are doubled pixel for pixel.
 enum class Doubling { Smooth, Square };
 
-Asset pixelAsset(const QString &path, const QImage &image, bool classicColours, Doubling doubling)
+Asset pixelAsset(const QString &path, const QImage &image, bool classicColors, Doubling doubling)
 {
     Asset asset;
     asset.path = path;
     asset.image = image;
     asset.doubled = doubling == Doubling::Smooth ? scale2x(image) : scaledNearest(image, 2);
-    asset.classicColours = classicColours;
+    asset.classicColors = classicColors;
     return asset;
 }
 
@@ -460,7 +460,7 @@ QList<Asset> pixelIcons()
     assets.append(small);
     assets.append(pixelAsset(QStringLiteral("icons/window32.png"), window32(), true, Doubling::Square));
     assets.append(pixelAsset(QStringLiteral("buttons/general.png"), generalPanel(), false, Doubling::Square));
-    assets.append(pixelAsset(QStringLiteral("buttons/colors.png"), colourPalette(), false, Doubling::Smooth));
+    assets.append(pixelAsset(QStringLiteral("buttons/colors.png"), colorPalette(), false, Doubling::Smooth));
     assets.append(pixelAsset(QStringLiteral("buttons/pictures.png"), pixelGrid(), false, Doubling::Square));
     assets.append(pixelAsset(QStringLiteral("buttons/effects.png"), magicWand(), true, Doubling::Smooth));
     assets.append(pixelAsset(QStringLiteral("buttons/dragdrop.png"), dragDrop(), true, Doubling::Square));
@@ -470,7 +470,7 @@ QList<Asset> pixelIcons()
     assets.append(pixelAsset(QStringLiteral("buttons/close.png"), closeWindow(), true, Doubling::Smooth));
     assets.append(pixelAsset(QStringLiteral("buttons/demo16.png"), lightningBolt(), true, Doubling::Smooth));
 
-    Asset wheel = pixelAsset(QStringLiteral("buttons/colors_bitmap.bmp"), colourWheel(), false, Doubling::Smooth);
+    Asset wheel = pixelAsset(QStringLiteral("buttons/colors_bitmap.bmp"), colorWheel(), false, Doubling::Smooth);
     wheel.format = Asset::Format::Bmp24;
     assets.append(wheel);
 

@@ -124,7 +124,7 @@ void verify(const QString &path, const Asset &asset, const QImage &expected)
                 qFatal("%s: image %d reads back with other pixels", qPrintable(path), i + 1);
         }
     }
-    if (asset.classicColours && !PixelArt::usesOnly(expected, PixelArt::classic16()))
+    if (asset.classicColors && !PixelArt::usesOnly(expected, PixelArt::classic16()))
         qFatal("%s uses colours outside the classic sixteen", qPrintable(path));
 }
 

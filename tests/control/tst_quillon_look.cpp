@@ -2,12 +2,12 @@
 // Copyright (c) 2026 Veltor. All rights reserved.
 #include "ButtonRenderer.h"
 #include "CaptionLayout.h"
+#include "ContactSheetCells.h"
 #include "Quillon.h"
 #include "TestPictures.h"
 #include "WindowConventions.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPainter>
 #include <QtTest>
 
@@ -20,6 +20,7 @@ using QuillonCtl::Quillon;
 using QuillonCtl::VisualState;
 
 Q_DECLARE_METATYPE(VisualState)
+Q_DECLARE_METATYPE(ContactSheetCells::Cell)
 
 namespace {
 
@@ -38,7 +39,7 @@ OleColor::Value ole(const QColor &c)
     return OleColor::fromQColor(c);
 }
 
-void useTestColours(Quillon &button)
+void useTestColors(Quillon &button)
 {
     button.setHighlightColor(ole(Highlight));
     button.setHighlightDkColor(ole(HighlightDk));
@@ -67,27 +68,27 @@ QColor at(const QImage &image, int x, int y)
     return image.pixelColor(x, y);
 }
 
-int countColour(const QImage &image, const QColor &colour, const QRect &area = QRect())
+int countColor(const QImage &image, const QColor &color, const QRect &area = QRect())
 {
     const QRect r = area.isNull() ? image.rect() : area.intersected(image.rect());
     int count = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
-            count += image.pixelColor(x, y) == colour ? 1 : 0;
+            count += image.pixelColor(x, y) == color ? 1 : 0;
     return count;
 }
 
 /// Pixels within a small distance of a colour: text is antialiased, so
 /// only some of its pixels carry the exact colour.
-int countNear(const QImage &image, const QColor &colour, const QRect &area = QRect())
+int countNear(const QImage &image, const QColor &color, const QRect &area = QRect())
 {
     const QRect r = area.isNull() ? image.rect() : area.intersected(image.rect());
     int count = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) {
             const QColor p = image.pixelColor(x, y);
-            const int distance = qMax(qAbs(p.red() - colour.red()),
-                                      qMax(qAbs(p.green() - colour.green()), qAbs(p.blue() - colour.blue())));
+            const int distance = qMax(qAbs(p.red() - color.red()),
+                                      qMax(qAbs(p.green() - color.green()), qAbs(p.blue() - color.blue())));
             count += distance <= 90 ? 1 : 0;
         }
     return count;
@@ -128,8 +129,8 @@ private Q_SLOTS:
     void defaultHighlightFrameWhileFocused();
     void pictureForState_data();
     void pictureForState();
-    void maskColour_data();
-    void maskColour();
+    void maskColor_data();
+    void maskColor();
     void disabledCaptionIsEmbossed();
     void disabledKeepsItsBorder();
     void captionParagraphs_data();
@@ -143,7 +144,8 @@ private Q_SLOTS:
     void focusRectangle();
     void sharedFontRedrawsAtOnce();
     void redrawSuspendsPainting();
-    void contactSheet();
+    void layoutKeepsCaptionAndPictureInTheFace_data();
+    void layoutKeepsCaptionAndPictureInTheFace();
     void doubleSizeArtworkKeepsTheLayout_data();
     void doubleSizeArtworkKeepsTheLayout();
 };
@@ -211,7 +213,7 @@ void TestQuillonLook::borderPixels()
     QFETCH(QColor, expected);
 
     Quillon button;
-    useTestColours(button);
+    useTestColors(button);
     button.setBorderStyle(Quillon::BorderStyleConstants(borderStyle));
     button.setBorderWidth(qint16(borderWidth));
     VisualState state;
@@ -223,7 +225,7 @@ void TestQuillonLook::borderPixels()
 void TestQuillonLook::ellipseLeavesCornersAlone()
 {
     Quillon button;
-    useTestColours(button);
+    useTestColors(button);
     button.setBorderStyle(Quillon::qlxbyEllipse);
     const QImage image = render(button, normal(), QSize(145, 100));
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
@@ -236,7 +238,7 @@ void TestQuillonLook::ellipseLeavesCornersAlone()
 void TestQuillonLook::checkedFaceIsDithered()
 {
     Quillon button;
-    useTestColours(button);
+    useTestColors(button);
     VisualState state;
     state.checked = true;
     const QImage image = render(button, state);
@@ -251,7 +253,7 @@ void TestQuillonLook::checkedFaceIsDithered()
 void TestQuillonLook::transparentLeavesTheFaceUnpainted()
 {
     Quillon button;
-    useTestColours(button);
+    useTestColors(button);
     button.setTransparent(true);
     const QImage image = render(button, normal());
     QCOMPARE(qAlpha(image.pixel(50, 13)), 0);
@@ -277,7 +279,7 @@ void TestQuillonLook::activeBorderOnlyWhileActive()
     QFETCH(bool, checked);
     QFETCH(bool, bordered);
     Quillon button;
-    useTestColours(button);
+    useTestColors(button);
     button.setActiveBorder(true);
     button.setDefaultHighlight(false);
     VisualState state;
@@ -291,7 +293,7 @@ void TestQuillonLook::activeBorderOnlyWhileActive()
 void TestQuillonLook::defaultHighlightFrameWhileFocused()
 {
     Quillon button;
-    useTestColours(button);
+    useTestColors(button);
     VisualState focused;
     focused.focused = true;
     const QImage withFocus = render(button, focused);
@@ -325,7 +327,7 @@ void TestQuillonLook::pictureForState_data()
     const QColor picture(200, 0, 0);
     const QColor down(0, 160, 0);
     const QColor hover(0, 0, 200);
-    const QColor disabledColour(120, 120, 0);
+    const QColor disabledColor(120, 120, 0);
     QTest::newRow("normal: Picture") << normal() << true << true << true << picture;
     QTest::newRow("pushed: DownPicture") << pushed << true << true << true << down;
     QTest::newRow("checked: DownPicture") << checked << true << true << true << down;
@@ -333,7 +335,7 @@ void TestQuillonLook::pictureForState_data()
     QTest::newRow("pushed and hovered: DownPicture") << pushedHovered << true << true << true << down;
     QTest::newRow("hovered: HoverPicture") << hovered << true << true << true << hover;
     QTest::newRow("hovered without HoverPicture: Picture") << hovered << true << false << true << picture;
-    QTest::newRow("disabled: DisabledPicture") << disabled << true << true << true << disabledColour;
+    QTest::newRow("disabled: DisabledPicture") << disabled << true << true << true << disabledColor;
     // Without a DisabledPicture the ink of Picture is embossed in shadow.
     QTest::newRow("disabled without DisabledPicture: embossed") << disabled << true << true << false << Shadow;
 }
@@ -347,7 +349,7 @@ void TestQuillonLook::pictureForState()
     QFETCH(QColor, expected);
 
     Quillon button;
-    useTestColours(button);
+    useTestColors(button);
     button.setPicture(TestPictures::solid(QColor(200, 0, 0)));
     if (withDown)
         button.setDownPicture(TestPictures::solid(QColor(0, 160, 0)));
@@ -362,7 +364,7 @@ void TestQuillonLook::pictureForState()
     QCOMPARE(at(image, drawn.center().x(), drawn.center().y()), expected);
 }
 
-void TestQuillonLook::maskColour_data()
+void TestQuillonLook::maskColor_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<quint32>("maskColor");
@@ -375,14 +377,14 @@ void TestQuillonLook::maskColour_data()
     QTest::newRow("icon: keeps its own pixels") << icon << quint32(0xFF00FF) << false;
 }
 
-void TestQuillonLook::maskColour()
+void TestQuillonLook::maskColor()
 {
     QFETCH(int, kind);
     QFETCH(quint32, maskColor);
     QFETCH(bool, cornerShowsFace);
 
     Quillon button;
-    useTestColours(button);
+    useTestColors(button);
     button.setPicture(TestPictures::disc(QColor(0, 200, 0), 16, Picture::Kind(kind)));
     button.setMaskColor(maskColor);
     ButtonRenderer renderer;
@@ -395,7 +397,7 @@ void TestQuillonLook::maskColour()
 void TestQuillonLook::disabledCaptionIsEmbossed()
 {
     Quillon button;
-    useTestColours(button);
+    useTestColors(button);
     button.setCaption(QStringLiteral("Disabled"));
     VisualState disabled;
     disabled.enabled = false;
@@ -458,7 +460,7 @@ void TestQuillonLook::captionParagraphs()
 void TestQuillonLook::wordWrapKeepsWithinTheFace()
 {
     Quillon button;
-    useTestColours(button);
+    useTestColors(button);
     button.setCaption(QStringLiteral("A caption long enough to need several lines"));
     button.setWordWrap(true);
     ButtonRenderer renderer;
@@ -486,7 +488,7 @@ void TestQuillonLook::alignmentJustifiesLines()
     QFETCH(int, alignment);
     QFETCH(int, expectedShift);
     Quillon button;
-    useTestColours(button);
+    useTestColors(button);
     button.setCaption(QStringLiteral("WWWWWWWWWW\nI"));
     button.setAlignment(Quillon::AlignmentConstants(alignment));
     ButtonRenderer renderer;
@@ -522,14 +524,14 @@ void TestQuillonLook::dropDownPart()
     QFETCH(bool, customPicture);
     QFETCH(bool, separated);
     Quillon button;
-    useTestColours(button);
+    useTestColors(button);
     button.setStyle(Quillon::qlxbsDropDown);
     button.setDropDownStyle(Quillon::DropDownStyleConstants(dropDownStyle));
     button.setDropDownSize(16);
-    const QColor arrowColour(0, 180, 90);
+    const QColor arrowColor(0, 180, 90);
     if (customPicture) {
         QImage arrow(5, 3, QImage::Format_ARGB32);
-        arrow.fill(arrowColour);
+        arrow.fill(arrowColor);
         button.setDropDownPicture(Picture::fromImage(arrow, Picture::Kind::Bitmap));
     }
     const QImage image = render(button, normal(), QSize(100, 26));
@@ -542,27 +544,33 @@ void TestQuillonLook::dropDownPart()
     }
     const QRect part(split, 2, 14, 22);
     if (customPicture) {
-        QCOMPARE(countColour(image, arrowColour, part), 15);
-        QCOMPARE(countColour(image, Fore, part), 0);
+        QCOMPARE(countColor(image, arrowColor, part), 15);
+        QCOMPARE(countColor(image, Fore, part), 0);
     } else {
-        QCOMPARE(countColour(image, Fore, part), 7 + 5 + 3 + 1); // the default arrow
+        QCOMPARE(countColor(image, Fore, part), 7 + 5 + 3 + 1); // the default arrow
     }
 }
 
 void TestQuillonLook::focusRectangle_data()
 {
     QTest::addColumn<int>("focusStyle");
-    QTest::newRow("around the button") << int(Quillon::qlxfsAroundButton);
-    QTest::newRow("around the text") << int(Quillon::qlxfsAroundText);
-    QTest::newRow("around the picture") << int(Quillon::qlxfsAroundPicture);
-    QTest::newRow("none") << int(Quillon::qlxfsNone);
+    QTest::addColumn<QRect>("expected");
+    // A 145 x 60 button with a 16-pixel picture at (4, 22) on the left and
+    // "Focus" 28 x 11 at (58, 24): the line goes two pixels in from a
+    // Standard border, two pixels beside the text and a pixel above and
+    // below it, and a pixel around the picture.
+    QTest::newRow("around the button") << int(Quillon::qlxfsAroundButton) << QRect(3, 3, 139, 54);
+    QTest::newRow("around the text") << int(Quillon::qlxfsAroundText) << QRect(56, 23, 32, 13);
+    QTest::newRow("around the picture") << int(Quillon::qlxfsAroundPicture) << QRect(3, 21, 18, 18);
+    QTest::newRow("none") << int(Quillon::qlxfsNone) << QRect();
 }
 
 void TestQuillonLook::focusRectangle()
 {
     QFETCH(int, focusStyle);
+    QFETCH(QRect, expected);
     Quillon button;
-    useTestColours(button);
+    useTestColors(button);
     button.setDefaultHighlight(false);
     button.setCaption(QStringLiteral("Focus"));
     button.setPicture(TestPictures::solid(QColor(200, 0, 0)));
@@ -570,32 +578,26 @@ void TestQuillonLook::focusRectangle()
     button.setFocusStyle(Quillon::FocusStyleConstants(focusStyle));
     VisualState focused;
     focused.focused = true;
-    ButtonRenderer renderer;
-    const QImage image = render(button, focused, QSize(145, 60), &renderer);
+    const QImage image = render(button, focused, QSize(145, 60));
     const QImage idle = render(button, normal(), QSize(145, 60));
-
-    QRect expected;
-    switch (focusStyle) {
-    case Quillon::qlxfsAroundButton:
-        expected = QRect(3, 3, 139, 54);
-        break;
-    case Quillon::qlxfsAroundText:
-        expected = renderer.lastCaptionRect().adjusted(-2, -1, 2, 1);
-        break;
-    case Quillon::qlxfsAroundPicture:
-        expected = renderer.lastPictureRect().adjusted(-1, -1, 1, 1);
-        break;
-    default:
+    if (expected.isNull()) {
         QCOMPARE(image, idle);
         return;
     }
-    // The dotted line: every other pixel of the top edge in the caption's colour.
-    QCOMPARE(at(image, expected.left(), expected.top()), Fore);
-    QCOMPARE(at(image, expected.left() + 2, expected.top()), Fore);
-    QCOMPARE(at(image, expected.left(), expected.top() + 2), Fore);
+    // The dotted line: every other pixel of each edge in the caption's
+    // colour, starting at the corner, and nothing of it while unfocused.
+    for (int x = expected.left(); x <= expected.right(); ++x) {
+        const bool dot = (x - expected.left()) % 2 == 0;
+        QCOMPARE(at(image, x, expected.top()) == Fore, dot);
+    }
+    for (int y = expected.top(); y <= expected.bottom(); ++y) {
+        const bool dot = (y - expected.top()) % 2 == 0;
+        QCOMPARE(at(image, expected.left(), y) == Fore, dot);
+    }
     QCOMPARE(at(image, expected.right(), expected.bottom()), at(image, expected.right() - 2, expected.bottom()));
-    QVERIFY(at(image, expected.left() + 1, expected.top()) != Fore);
     QVERIFY(at(idle, expected.left(), expected.top()) != Fore);
+    // Nothing dotted just outside the line.
+    QVERIFY(at(image, expected.left() - 1, expected.top() - 1) != Fore);
 }
 
 void TestQuillonLook::sharedFontRedrawsAtOnce()
@@ -629,251 +631,35 @@ void TestQuillonLook::redrawSuspendsPainting()
     QCOMPARE(button->grab().toImage().pixelColor(face), QColor(255, 0, 0));
 }
 
-namespace {
-
-/// One cell of the contact sheet: a button set up as a window uses it.
-struct Specimen
+void TestQuillonLook::layoutKeepsCaptionAndPictureInTheFace_data()
 {
-    QString label;
-    QSize size;
-    VisualState state;
-    std::function<void(Quillon &)> setUp;
-};
-
-/// What a user would call clipped or overlapping: the caption over the
-/// picture, or either reaching past the border (or into the drop-down part).
-QString layoutProblem(const Quillon &button, const ButtonRenderer &renderer, QSize size)
-{
-    const QRect caption = renderer.lastCaptionRect();
-    const QRect picture = renderer.lastPictureRect();
-    if (caption.intersects(picture))
-        return QStringLiteral("caption and picture overlap");
-    if (button.borderStyle() == Quillon::qlxbyEllipse)
-        return {};
-    const int inset = qMax(1, ButtonRenderer::borderThickness(button));
-    QRect face = QRect(QPoint(0, 0), size).adjusted(inset, inset, -inset, -inset);
-    if (button.style() == Quillon::qlxbsDropDown)
-        face.setRight(size.width() - 1 - button.dropDownSize());
-    if (!caption.isEmpty() && !face.contains(caption))
-        return QStringLiteral("caption clipped");
-    if (!picture.isEmpty() && !face.contains(picture))
-        return QStringLiteral("picture clipped");
-    return {};
+    using namespace ContactSheetCells;
+    QTest::addColumn<Cell>("cell");
+    QTest::addColumn<qreal>("ratio");
+    for (qreal ratio : {1.0, 2.0}) {
+        const QString suffix = ratio > 1 ? QStringLiteral(" @2x") : QString();
+        for (const Band &band : bands())
+            for (int border = 0; border < BorderCount; ++border)
+                for (const Column &column : columns()) {
+                    const Cell cell = gridCell(band, border, column);
+                    QTest::newRow(qPrintable(cell.label + suffix)) << cell << ratio;
+                }
+        for (const Cell &cell : windowButtons())
+            QTest::newRow(qPrintable(cell.label + suffix)) << cell << ratio;
+    }
 }
 
-} // namespace
-
-void TestQuillonLook::contactSheet()
+void TestQuillonLook::layoutKeepsCaptionAndPictureInTheFace()
 {
-    struct Column
-    {
-        const char *label;
-        VisualState state;
-        bool dropDown;
-    };
-    VisualState hover;
-    hover.hovered = true;
-    VisualState pushed;
-    pushed.pressed = true;
-    pushed.hovered = true;
-    VisualState checked;
-    checked.checked = true;
-    VisualState focused;
-    focused.focused = true;
-    VisualState disabled;
-    disabled.enabled = false;
-    VisualState dropPushed;
-    dropPushed.dropDownPressed = true;
-    dropPushed.hovered = true;
-    const Column columns[] = {
-        {"normal", VisualState{}, false},  {"hover", hover, false},       {"pushed", pushed, false},
-        {"checked", checked, false},       {"focused", focused, false},   {"disabled", disabled, false},
-        {"drop-down", VisualState{}, true}, {"drop-down open", dropPushed, true},
-    };
-    const char *const borderNames[] = {"None", "Single", "Standard", "Heavy", "Light", "Ellipse"};
-    struct Size
-    {
-        QSize size;
-        QString caption;
-        qint16 captionOffsetX;
-        bool wordWrap;
-    };
-    // The main window's buttons, and the General window's demonstration button.
-    const Size sizes[] = {
-        {QSize(100, 26), QStringLiteral("&Drag and Drop"), 8, false},
-        {QSize(145, 100), QStringLiteral("Quillon\r\nVersion 5.0"), 0, true},
-    };
-
-    // The buttons of the demonstration windows as those windows set them up.
-    const Picture icon16 = TestPictures::disc(QColor(40, 110, 220));
-    const Picture icon32 = TestPictures::icon(QColor(40, 110, 220));
-    const Picture hover32 = TestPictures::icon(QColor(250, 190, 30));
-    auto general = [icon16](Quillon &b) {
-        b.setCaption(QStringLiteral("Quillon\r\nVersion 5.0"));
-        b.setWordWrap(true);
-        b.setPictureAlignment(Quillon::qlxaxCenterLeft);
-        b.setPicture(icon16);
-    };
-    auto colours = [icon16](Quillon::BorderStyleConstants border) {
-        return [icon16, border](Quillon &b) {
-            b.setCaption(QStringLiteral("Quillix\rColors\rDemonstration"));
-            b.setFocusStyle(Quillon::qlxfsAroundText);
-            b.setAlternateBackColor(0x80000001);
-            b.setPictureAlignment(Quillon::qlxaxCenterLeft);
-            b.setPicture(icon16);
-            b.setBorderStyle(border);
-        };
-    };
-    const std::vector<Specimen> specimens = {
-        {QStringLiteral("General"), QSize(145, 100), focused, general},
-        {QStringLiteral("General, Graphical"), QSize(145, 100), VisualState{},
-         [general](Quillon &b) {
-             general(b);
-             b.setStyle(Quillon::qlxbsGraphical);
-         }},
-        {QStringLiteral("group, checked"), QSize(70, 61), checked, [icon32](Quillon &b) { b.setPicture(icon32); }},
-        {QStringLiteral("group"), QSize(70, 61), VisualState{}, [icon32](Quillon &b) { b.setPicture(icon32); }},
-        {QStringLiteral("Colors, Standard"), QSize(199, 85), focused, colours(Quillon::qlxbyStandard)},
-        {QStringLiteral("Colors, Single"), QSize(199, 85), VisualState{}, colours(Quillon::qlxbySingle)},
-        {QStringLiteral("Colors, Ellipse"), QSize(199, 85), VisualState{}, colours(Quillon::qlxbyEllipse)},
-        {QStringLiteral("Close"), QSize(76, 25), VisualState{},
-         [icon16](Quillon &b) {
-             b.setCaption(QStringLiteral("C&lose"));
-             b.setCaptionOffsetX(8);
-             b.setPictureAlignment(Quillon::qlxaxCenterLeft);
-             b.setPicture(icon16);
-         }},
-        {QStringLiteral("Pictures, hover"), QSize(190, 100), hover,
-         [icon32, hover32](Quillon &b) {
-             b.setPicture(icon32);
-             b.setHoverPicture(hover32);
-         }},
-        {QStringLiteral("Pictures, disabled"), QSize(190, 100), disabled, [icon32](Quillon &b) { b.setPicture(icon32); }},
-        {QStringLiteral("Effects, hyperlink"), QSize(145, 103), hover,
-         [](Quillon &b) {
-             b.setCaption(QStringLiteral("Quillon\rDemonstration\rControl"));
-             b.setForeColor(OleColor::classicPalette(9));
-             b.sharedFont()->setUnderline(true);
-         }},
-        {QStringLiteral("Effects, hover"), QSize(145, 103), hover,
-         [](Quillon &b) {
-             b.setCaption(QStringLiteral("Quillon\rDemonstration\rControl"));
-             b.setBorderStyle(Quillon::qlxbySingle);
-             b.setBackColor(OleColor::Highlight);
-             b.setForeColor(OleColor::HighlightText);
-         }},
-        {QStringLiteral("Drag and drop"), QSize(145, 115), VisualState{},
-         [](Quillon &b) {
-             b.setCaption(QStringLiteral("Drop Target"));
-             b.setPictureAlignment(Quillon::qlxaxCenterLeft);
-         }},
-        {QStringLiteral("Drop-down, open"), QSize(154, 85), dropPushed,
-         [](Quillon &b) {
-             b.setCaption(QStringLiteral("Demo DropDown"));
-             b.setStyle(Quillon::qlxbsDropDown);
-         }},
-    };
-
-    const int labelWidth = 70;
-    const int gap = 10;
-    const int headerHeight = 20;
-    const int sheetWidth = labelWidth + int(std::size(columns)) * (145 + gap) + gap;
-    // Lay the demonstration buttons out in rows first, to know the height.
-    QList<QRect> places;
-    int demoHeight = headerHeight;
-    {
-        int x = gap;
-        int y = headerHeight;
-        int rowHeight = 0;
-        for (const Specimen &specimen : specimens) {
-            const QSize cell(qMax(specimen.size.width(), 110), specimen.size.height() + headerHeight);
-            if (x + cell.width() > sheetWidth - gap) {
-                x = gap;
-                y += rowHeight + gap;
-                rowHeight = 0;
-            }
-            places.append(QRect(QPoint(x, y), cell));
-            x += cell.width() + gap;
-            rowHeight = qMax(rowHeight, cell.height());
-        }
-        demoHeight = y + rowHeight + gap;
-    }
-    int sheetHeight = gap + demoHeight;
-    for (const Size &s : sizes)
-        sheetHeight += headerHeight + 6 * (s.size.height() + gap) + gap;
-
-    QImage sheet(sheetWidth, sheetHeight, QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(QApplication::palette().color(QPalette::Window));
-    QPainter painter(&sheet);
-    painter.setFont(WindowConventions::tahoma());
-    painter.setPen(QApplication::palette().color(QPalette::WindowText));
-
-    QStringList problems;
-    int y = gap;
-    for (const Size &s : sizes) {
-        for (size_t c = 0; c < std::size(columns); ++c)
-            painter.drawText(QRect(labelWidth + int(c) * (145 + gap), y, 145, headerHeight),
-                             Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(columns[c].label));
-        y += headerHeight;
-        for (int border = 0; border < 6; ++border) {
-            painter.drawText(QRect(gap, y, labelWidth - gap, s.size.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                             QString::fromLatin1(borderNames[border]));
-            for (size_t c = 0; c < std::size(columns); ++c) {
-                const Column &column = columns[c];
-                Quillon button;
-                button.setBorderStyle(Quillon::BorderStyleConstants(border));
-                // Drop-down and elliptical buttons of the main window's size
-                // carry a short caption, as they would in a real window.
-                const bool small = s.size.height() < 40;
-                button.setCaption(small && (column.dropDown || border == 5) ? QStringLiteral("&General") : s.caption);
-                button.setPicture(icon16);
-                button.setHoverPicture(TestPictures::disc(QColor(250, 190, 30)));
-                button.setPictureAlignment(Quillon::qlxaxCenterLeft);
-                button.setCaptionOffsetX(s.captionOffsetX);
-                button.setWordWrap(s.wordWrap);
-                if (column.dropDown)
-                    button.setStyle(Quillon::qlxbsDropDown);
-                ButtonRenderer renderer;
-                painter.drawImage(labelWidth + int(c) * (145 + gap), y, render(button, column.state, s.size, &renderer));
-                const QString problem = layoutProblem(button, renderer, s.size);
-                if (!problem.isEmpty())
-                    problems << QStringLiteral("%1 %2 %3x%4: %5")
-                                    .arg(QString::fromLatin1(borderNames[border]), QString::fromLatin1(column.label))
-                                    .arg(s.size.width())
-                                    .arg(s.size.height())
-                                    .arg(problem);
-            }
-            y += s.size.height() + gap;
-        }
-        y += gap;
-    }
-
-    painter.drawText(QRect(gap, y, sheetWidth, headerHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("As the demonstration windows set them up:"));
-    for (qsizetype i = 0; i < qsizetype(specimens.size()); ++i) {
-        const Specimen &specimen = specimens[size_t(i)];
-        const QRect place = places.at(i).translated(0, y);
-        painter.drawText(QRect(place.topLeft(), QSize(place.width(), headerHeight)), Qt::AlignLeft | Qt::AlignVCenter,
-                         specimen.label);
-        Quillon button;
-        specimen.setUp(button);
-        ButtonRenderer renderer;
-        painter.drawImage(place.topLeft() + QPoint(0, headerHeight),
-                          render(button, specimen.state, specimen.size, &renderer));
-        const QString problem = layoutProblem(button, renderer, specimen.size);
-        if (!problem.isEmpty())
-            problems << specimen.label + QStringLiteral(": ") + problem;
-    }
-    painter.end();
-
-    QString folder = qEnvironmentVariable("QUILLON_ARTIFACTS");
-    if (folder.isEmpty())
-        folder = QStringLiteral(QUILLON_DEFAULT_ARTIFACTS);
-    QVERIFY(QDir().mkpath(folder));
-    const QString path = QDir(folder).filePath(QStringLiteral("contact-sheet.png"));
-    QVERIFY(sheet.save(path));
-    qInfo("Contact sheet written to %s", qPrintable(path));
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    QFETCH(ContactSheetCells::Cell, cell);
+    QFETCH(qreal, ratio);
+    Quillon button;
+    cell.setUp(button);
+    ButtonRenderer renderer;
+    renderAt(button, cell.state, cell.size, ratio, renderer);
+    QVERIFY(!renderer.lastCaptionRect().isEmpty() || !renderer.lastPictureRect().isEmpty());
+    const QString problem = ContactSheetCells::layoutProblem(button, renderer, cell.size);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestQuillonLook::doubleSizeArtworkKeepsTheLayout_data()
@@ -910,7 +696,7 @@ void TestQuillonLook::doubleSizeArtworkKeepsTheLayout()
     // double-size artwork that a high-DPI screen loads.
     auto draw = [&](qreal ratio) {
         Quillon button;
-        useTestColours(button);
+        useTestColors(button);
         button.setStyle(Quillon::StyleConstants(style));
         button.setCaption(caption);
         button.setPictureAlignment(Quillon::qlxaxCenterLeft);
@@ -945,14 +731,14 @@ void TestQuillonLook::doubleSizeArtworkKeepsTheLayout()
     // Whole pictures: each device pixel of the 1x picture is four at 2x.
     const QColor shown = enabled ? ink : Shadow;
     const QRect devicePicture(twice.picture.topLeft() * 2, twice.picture.size() * 2);
-    const int onePixelCount = countColour(single.image, shown, single.picture);
+    const int onePixelCount = countColor(single.image, shown, single.picture);
     QCOMPARE(onePixelCount, 256);
-    QCOMPARE(countColour(twice.image, shown, devicePicture), 4 * onePixelCount);
+    QCOMPARE(countColor(twice.image, shown, devicePicture), 4 * onePixelCount);
     if (enabled)
-        QCOMPARE(countColour(twice.image, ink), 4 * onePixelCount); // none drawn elsewhere
+        QCOMPARE(countColor(twice.image, ink), 4 * onePixelCount); // none drawn elsewhere
     if (dropDownPicture) {
-        QCOMPARE(countColour(single.image, arrowInk), 64);
-        QCOMPARE(countColour(twice.image, arrowInk), 4 * 64);
+        QCOMPARE(countColor(single.image, arrowInk), 64);
+        QCOMPARE(countColor(twice.image, arrowInk), 4 * 64);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "ErrorOf.h"
 #include "PropertyAccess.h"
 #include "PropertyTable.h"
+#include "Picture.h"
 #include "Quillon.h"
 #include "RuntimeError.h"
 
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMetaProperty>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -42,6 +44,8 @@ private Q_SLOTS:
     void otherObjects_data();
     void otherObjects();
     void handlesAreUnique();
+    void everyPropertyNotifiesItsChanges_data();
+    void everyPropertyNotifiesItsChanges();
 };
 
 void TestQuillonProperties::defaults_data()
@@ -364,6 +368,61 @@ void TestQuillonProperties::handlesAreUnique()
     }
     QCOMPARE(handles.size(), 20);
     QVERIFY(!Quillon().testAttribute(Qt::WA_NativeWindow));
+}
+
+void TestQuillonProperties::everyPropertyNotifiesItsChanges_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariant>("value");
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    const QVariant picture = QVariant::fromValue(Picture::fromImage(image, Picture::Kind::Bitmap));
+    const QVariant red = QVariant::fromValue(OleColor::Value(0x0000FF));
+    const QMetaObject &meta = Quillon::staticMetaObject;
+    // One value unlike the default for every writable property.
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        if (!property.isWritable())
+            continue;
+        const QString name = QString::fromLatin1(property.name());
+        QVariant value;
+        if (name.endsWith(QLatin1String("Color")))
+            value = red;
+        else if (name.endsWith(QLatin1String("Picture")))
+            value = picture;
+        else if (name == QLatin1String("Font"))
+            value = QVariant::fromValue(SharedFont::create());
+        else if (property.isEnumType())
+            value = Quillon().property(property.name()).toInt() == 1 ? 0 : 1;
+        else if (property.metaType().id() == QMetaType::Bool)
+            value = !Quillon().property(property.name()).toBool();
+        else if (property.metaType().id() == QMetaType::Short)
+            value = QVariant::fromValue(qint16(7));
+        else if (property.metaType().id() == QMetaType::QString)
+            value = QStringLiteral("Changed");
+        QVERIFY2(value.isValid(), property.name());
+        QTest::newRow(property.name()) << name << value;
+    }
+}
+
+void TestQuillonProperties::everyPropertyNotifiesItsChanges()
+{
+    QFETCH(QString, name);
+    QFETCH(QVariant, value);
+    Quillon button;
+    const QMetaObject &meta = Quillon::staticMetaObject;
+    const QMetaProperty property = meta.property(meta.indexOfProperty(qPrintable(name)));
+    QVERIFY(property.hasNotifySignal());
+    QSignalSpy changes(&button, property.notifySignal());
+    QVERIFY(changes.isValid());
+
+    QVERIFY(property.write(&button, value));
+    QCOMPARE(changes.size(), 1);
+    // The signal carries the value the property now reads.
+    QCOMPARE(changes.first().first(), property.read(&button));
+    // The same value again changes nothing and tells nobody.
+    QVERIFY(property.write(&button, property.read(&button)));
+    QCOMPARE(changes.size(), 1);
 }
 
 QTEST_MAIN(TestQuillonProperties)

@@ -43,7 +43,7 @@ public:
         option = addOptionButton(this, QStringLiteral("optOne"), QStringLiteral("One"), true, {135, 1900, 1500, 285});
         bar = addScrollBar(this, QStringLiteral("hsbX"), -50, 50, 1, 1, {135, 2300, 2310, 240});
         check = addCheckBox(this, QStringLiteral("chkBox"), QStringLiteral("Box"), false, {135, 2700, 2400, 285});
-        colour = addColorButton(this, QStringLiteral("btnColor"), {135, 3100, 1275, 420});
+        color = addColorButton(this, QStringLiteral("btnColor"), {135, 3100, 1275, 420});
         demo = addDemoButton(this, QStringLiteral("qlnxDemo"), {3000, 900, 2000, 1000});
         frame = addFrame(this, QStringLiteral("Frame1"), QStringLiteral("Frame:"), {3000, 3000, 2500, 1500});
         list = addList(frame, QStringLiteral("cboList"), {QStringLiteral(" one"), QStringLiteral(" two")},
@@ -53,7 +53,7 @@ public:
     }
     ~SampleWindow() override { releaseControls(); }
 
-    QList<QWidget *> focusable() const { return {text, push, option, bar, check, colour, demo, list}; }
+    QList<QWidget *> focusable() const { return {text, push, option, bar, check, color, demo, list}; }
 
     using DemoWindow::activeControl;
     using DemoWindow::onChange;
@@ -68,7 +68,7 @@ public:
     QRadioButton *option = nullptr;
     QScrollBar *bar = nullptr;
     QCheckBox *check = nullptr;
-    pucColorButton *colour = nullptr;
+    pucColorButton *color = nullptr;
     QuillonCtl::Quillon *demo = nullptr;
     QGroupBox *frame = nullptr;
     QComboBox *list = nullptr;

@@ -88,15 +88,15 @@ QImage settledGrabOf(QWidget *window)
 
 /// Pixels within `tolerance` of `colour` on every channel; text may be
 /// smoothed, so its pixels are near the text colour rather than on it.
-int pixelsOf(const QImage &image, QRgb colour, int tolerance = 0)
+int pixelsOf(const QImage &image, QRgb color, int tolerance = 0)
 {
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = line[x];
-            count += qAbs(qRed(p) - qRed(colour)) <= tolerance && qAbs(qGreen(p) - qGreen(colour)) <= tolerance
-                    && qAbs(qBlue(p) - qBlue(colour)) <= tolerance
+            count += qAbs(qRed(p) - qRed(color)) <= tolerance && qAbs(qGreen(p) - qGreen(color)) <= tolerance
+                    && qAbs(qBlue(p) - qBlue(color)) <= tolerance
                 ? 1
                 : 0;
         }
@@ -132,7 +132,7 @@ private Q_SLOTS:
     void initTestCase();
     void everyWindowFollowsTheTheme_data();
     void everyWindowFollowsTheTheme();
-    void buttonFaceAndCaptionTakeTheNewColours();
+    void buttonFaceAndCaptionTakeTheNewColors();
 };
 
 void tst_PaletteChange::initTestCase()
@@ -194,7 +194,7 @@ void tst_PaletteChange::everyWindowFollowsTheTheme()
     QVERIFY(lightAgain == lightBefore);
 }
 
-void tst_PaletteChange::buttonFaceAndCaptionTakeTheNewColours()
+void tst_PaletteChange::buttonFaceAndCaptionTakeTheNewColors()
 {
     const PaletteRestorer restorer;
     const QPalette dark = darkPalette();

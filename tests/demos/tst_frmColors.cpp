@@ -11,6 +11,7 @@
 #include "pucColorButton.h"
 #include "pucLogoPane.h"
 #include "pucTextTip.h"
+#include "WindowChecks.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -116,7 +117,7 @@ private Q_SLOTS:
     void closeButtonAndTips();
     void everyInteractiveElementIsNamed();
 
-    void tipShowsTheFirstColourButtonsTagAtOpening();
+    void tipShowsTheFirstColorButtonsTagAtOpening();
     void tabWalksTheOrderAndTheTipFollows();
 
     void pickSetsThePropertyOnAllThree_data();
@@ -143,9 +144,7 @@ void tst_frmColors::initTestCase()
 void tst_frmColors::init()
 {
     m_window = new frmColors;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    m_window->activateWindow();
+    QVERIFY(WindowChecks::showActive(m_window));
 }
 
 void tst_frmColors::cleanup()
@@ -164,14 +163,8 @@ QList<QImage> tst_frmColors::instanceShots() const
 
 void tst_frmColors::windowConventions()
 {
-    QCOMPARE(m_window->objectName(), QStringLiteral("frmColors"));
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Colors Demonstration"));
-    QCOMPARE(m_window->size(), QSize(457, 499));
-    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
-    const Qt::WindowFlags flags = m_window->windowFlags();
-    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    WindowChecks::fixedDialogFrame(m_window, QStringLiteral("frmColors"), QStringLiteral("Colors Demonstration"),
+                                   QSize(457, 499));
 
     pucLogoPane *logo = m_window->logoPane();
     QCOMPARE(logo->geometry(), QRect(0, 0, 457, 52));
@@ -204,10 +197,7 @@ void tst_frmColors::placement()
     QFETCH(QString, parentName);
     QFETCH(QRect, geometry);
 
-    auto *widget = m_window->findChild<QWidget *>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->parentWidget()->objectName(), parentName);
-    QCOMPARE(widget->geometry(), geometry);
+    WindowChecks::placed(m_window, name, parentName, geometry);
 }
 
 void tst_frmColors::rows_data()
@@ -315,7 +305,7 @@ void tst_frmColors::everyInteractiveElementIsNamed()
     QCOMPARE(face->text(QAccessible::Description), DemoWindow::tagOf(m_window->btnColor(2)));
 }
 
-void tst_frmColors::tipShowsTheFirstColourButtonsTagAtOpening()
+void tst_frmColors::tipShowsTheFirstColorButtonsTagAtOpening()
 {
     // Before any focus event has arrived, and after.
     QCOMPARE(m_window->tipColor()->text(), DemoWindow::tagOf(m_window->btnColor(0)));

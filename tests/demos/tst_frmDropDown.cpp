@@ -13,6 +13,7 @@
 #include "pucEventList.h"
 #include "pucLogoPane.h"
 #include "pucTextTip.h"
+#include "WindowChecks.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -118,9 +119,7 @@ void tst_frmDropDown::initTestCase()
 void tst_frmDropDown::init()
 {
     m_window = new frmDropDown;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    m_window->activateWindow();
+    QVERIFY(WindowChecks::showActive(m_window));
 }
 
 void tst_frmDropDown::cleanup()
@@ -132,10 +131,7 @@ void tst_frmDropDown::cleanup()
 
 QStringList tst_frmDropDown::logTexts() const
 {
-    QStringList texts;
-    for (int row = 0; row < m_window->evlDrop()->lineCount(); ++row)
-        texts.append(m_window->evlDrop()->lineText(row).section(QLatin1Char('\t'), 1));
-    return texts;
+    return WindowChecks::eventTexts(m_window->evlDrop());
 }
 
 QPushButton *tst_frmDropDown::logButton(const QString &caption) const
@@ -201,13 +197,8 @@ QList<ModalScript::SeenBox> tst_frmDropDown::chooseInPictureDialog(const QString
 
 void tst_frmDropDown::windowConventions()
 {
-    QCOMPARE(m_window->objectName(), QStringLiteral("frmDropDown"));
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("DropDown Demonstration"));
-    QCOMPARE(m_window->size(), QSize(430, 379));
-    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
-    const Qt::WindowFlags flags = m_window->windowFlags();
-    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    WindowChecks::fixedDialogFrame(m_window, QStringLiteral("frmDropDown"), QStringLiteral("DropDown Demonstration"),
+                                   QSize(430, 379));
 
     pucLogoPane *logo = m_window->logoPane();
     QCOMPARE(logo->geometry(), QRect(0, 0, 430, 52));
@@ -237,10 +228,7 @@ void tst_frmDropDown::placement()
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
 
-    auto *widget = m_window->findChild<QWidget *>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->parentWidget(), static_cast<QWidget *>(m_window));
-    QCOMPARE(widget->geometry(), geometry);
+    WindowChecks::placed(m_window, name, QStringLiteral("frmDropDown"), geometry);
 }
 
 void tst_frmDropDown::listEntriesAndLabels()

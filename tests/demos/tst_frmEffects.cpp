@@ -11,6 +11,7 @@
 #include "frmMenu.h"
 #include "pucLogoPane.h"
 #include "pucTextTip.h"
+#include "WindowChecks.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -97,9 +98,7 @@ void tst_frmEffects::initTestCase()
 void tst_frmEffects::init()
 {
     m_window = new frmEffects;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    m_window->activateWindow();
+    QVERIFY(WindowChecks::showActive(m_window));
     QTRY_VERIFY(m_window->isActiveWindow());
     // The pointer starts away from the demonstration button.
     QTest::mouseMove(m_window, QPoint(20, 200));
@@ -129,14 +128,8 @@ void tst_frmEffects::pointerOff()
 
 void tst_frmEffects::windowConventions()
 {
-    QCOMPARE(m_window->objectName(), QStringLiteral("frmEffects"));
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Effects Demonstration"));
-    QCOMPARE(m_window->size(), QSize(412, 290));
-    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
-    const Qt::WindowFlags flags = m_window->windowFlags();
-    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    WindowChecks::fixedDialogFrame(m_window, QStringLiteral("frmEffects"), QStringLiteral("Effects Demonstration"),
+                                   QSize(412, 290));
 
     pucLogoPane *logo = m_window->logoPane();
     QCOMPARE(logo->objectName(), QStringLiteral("LogoPane1"));
@@ -167,10 +160,7 @@ void tst_frmEffects::placement()
     QFETCH(QString, parentName);
     QFETCH(QRect, geometry);
 
-    auto *widget = m_window->findChild<QWidget *>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->parentWidget()->objectName(), parentName);
-    QCOMPARE(widget->geometry(), geometry);
+    WindowChecks::placed(m_window, name, parentName, geometry);
 }
 
 void tst_frmEffects::designStates()
@@ -291,12 +281,12 @@ void tst_frmEffects::enterAndExitShowOnTheButton()
     // pixels turn light blue in mode 0, the face turns the highlight colour
     // in mode 2.
     Quillon *demo = m_window->qlnxDemo();
-    auto countOf = [demo](const QColor &colour) {
+    auto countOf = [demo](const QColor &color) {
         const QImage image = demo->grab().toImage();
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                count += QColor(image.pixel(x, y)) == colour ? 1 : 0;
+                count += QColor(image.pixel(x, y)) == color ? 1 : 0;
         return count;
     };
     const QColor lightBlue(0, 0, 255);

@@ -14,6 +14,7 @@
 #include "pucEventList.h"
 #include "pucLogoPane.h"
 #include "pucTextTip.h"
+#include "WindowChecks.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -109,9 +110,7 @@ void tst_frmGeneral::initTestCase()
 void tst_frmGeneral::init()
 {
     m_window = new frmGeneral;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    m_window->activateWindow();
+    QVERIFY(WindowChecks::showActive(m_window));
 }
 
 void tst_frmGeneral::cleanup()
@@ -130,10 +129,7 @@ QList<Quillon *> tst_frmGeneral::instances() const
 
 QStringList tst_frmGeneral::logTexts() const
 {
-    QStringList texts;
-    for (int row = 0; row < m_window->evlDemo()->lineCount(); ++row)
-        texts.append(m_window->evlDemo()->lineText(row).section(QLatin1Char('\t'), 1));
-    return texts;
+    return WindowChecks::eventTexts(m_window->evlDemo());
 }
 
 QPushButton *tst_frmGeneral::logButton(const QString &caption) const
@@ -157,14 +153,8 @@ void tst_frmGeneral::typeInto(QLineEdit *box, const QString &text)
 
 void tst_frmGeneral::windowConventions()
 {
-    QCOMPARE(m_window->objectName(), QStringLiteral("frmGeneral"));
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("General Demonstration"));
-    QCOMPARE(m_window->size(), QSize(619, 478));
-    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
-    const Qt::WindowFlags flags = m_window->windowFlags();
-    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    WindowChecks::fixedDialogFrame(m_window, QStringLiteral("frmGeneral"), QStringLiteral("General Demonstration"),
+                                   QSize(619, 478));
 
     pucLogoPane *logo = m_window->logoPane();
     QCOMPARE(logo->objectName(), QStringLiteral("LogoPane1"));
@@ -209,10 +199,7 @@ void tst_frmGeneral::placement()
     QFETCH(QString, parentName);
     QFETCH(QRect, geometry);
 
-    auto *widget = m_window->findChild<QWidget *>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->parentWidget()->objectName(), parentName);
-    QCOMPARE(widget->geometry(), geometry);
+    WindowChecks::placed(m_window, name, parentName, geometry);
 }
 
 void tst_frmGeneral::framesAreBoldTheirControlsRegular()
@@ -396,23 +383,14 @@ void tst_frmGeneral::numberReading_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("value");
 
+    // The grammar itself is NumberText's (tst_NumberText); here one row for
+    // each way a text takes from the box to the buttons.
     QTest::newRow("empty box") << "" << 0;
     QTest::newRow("no number") << "abc" << 0;
-    QTest::newRow("leading blank, unit after") << " 7px" << 7;
-    QTest::newRow("hexadecimal") << "&H10" << 16;
-    QTest::newRow("hexadecimal, lower case") << "&hff" << 255;
-    QTest::newRow("octal") << "&O17" << 15;
-    QTest::newRow("blank between digits") << "1 2" << 12;
-    QTest::newRow("minus sign") << "-42" << -42;
-    QTest::newRow("plus sign") << "+8" << 8;
-    QTest::newRow("half rounds to even, down") << "2.5" << 2;
-    QTest::newRow("half rounds to even, up") << "3.5" << 4;
-    QTest::newRow("exponent E") << "1E2" << 100;
-    QTest::newRow("exponent D") << "2d1" << 20;
-    QTest::newRow("negative exponent") << "150e-1" << 15;
-    QTest::newRow("comma ends the number") << "1,5" << 1;
-    QTest::newRow("sign alone") << "-" << 0;
-    QTest::newRow("ampersand alone") << "&" << 0;
+    QTest::newRow("leading number, blank before and unit after") << " 7px" << 7;
+    QTest::newRow("another base") << "&H10" << 16;
+    QTest::newRow("negative") << "-42" << -42;
+    QTest::newRow("fraction, rounded half to even by the property") << "2.5" << 2;
 }
 
 void tst_frmGeneral::numberReading()

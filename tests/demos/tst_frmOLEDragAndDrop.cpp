@@ -11,6 +11,7 @@
 #include "pucEventList.h"
 #include "pucLogoPane.h"
 #include "pucTextTip.h"
+#include "WindowChecks.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -88,9 +89,7 @@ void tst_frmOLEDragAndDrop::initTestCase()
 void tst_frmOLEDragAndDrop::init()
 {
     m_window = new frmOLEDragAndDrop;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    m_window->activateWindow();
+    QVERIFY(WindowChecks::showActive(m_window));
     if (realDragsRun())
         QVERIFY(QTest::qWaitForWindowActive(m_window));
 }
@@ -103,10 +102,7 @@ void tst_frmOLEDragAndDrop::cleanup()
 
 QStringList tst_frmOLEDragAndDrop::logTexts() const
 {
-    QStringList texts;
-    for (int row = 0; row < m_window->evlOLE()->lineCount(); ++row)
-        texts.append(m_window->evlOLE()->lineText(row).section(QLatin1Char('\t'), 1));
-    return texts;
+    return WindowChecks::eventTexts(m_window->evlOLE());
 }
 
 void tst_frmOLEDragAndDrop::dragSelectedWord(const QString &word, const QList<QPoint> &path,
@@ -135,14 +131,8 @@ void tst_frmOLEDragAndDrop::dragSelectedWord(const QString &word, const QList<QP
 
 void tst_frmOLEDragAndDrop::windowConventions()
 {
-    QCOMPARE(m_window->objectName(), QStringLiteral("frmOLEDragAndDrop"));
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("OLE Drag and Drop Demonstration"));
-    QCOMPARE(m_window->size(), QSize(412, 406));
-    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
-    const Qt::WindowFlags flags = m_window->windowFlags();
-    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    WindowChecks::fixedDialogFrame(m_window, QStringLiteral("frmOLEDragAndDrop"),
+                                   QStringLiteral("OLE Drag and Drop Demonstration"), QSize(412, 406));
     QCOMPARE(m_window->logoPane()->geometry(), QRect(0, 0, 412, 52));
     QCOMPARE(m_window->logoPane()->align(), int(pucLogoPane::Top));
     QVERIFY(qobject_cast<TitledFrame *>(m_window->Frame1())->titleFont().bold());
@@ -173,10 +163,7 @@ void tst_frmOLEDragAndDrop::placement()
     QFETCH(QString, parentName);
     QFETCH(QRect, geometry);
 
-    auto *widget = m_window->findChild<QWidget *>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->parentWidget()->objectName(), parentName);
-    QCOMPARE(widget->geometry(), geometry);
+    WindowChecks::placed(m_window, name, parentName, geometry);
 }
 
 void tst_frmOLEDragAndDrop::designState()

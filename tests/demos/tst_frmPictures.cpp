@@ -11,6 +11,7 @@
 #include "frmPictures.h"
 #include "pucLogoPane.h"
 #include "pucTextTip.h"
+#include "WindowChecks.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -126,9 +127,7 @@ void tst_frmPictures::initTestCase()
 void tst_frmPictures::init()
 {
     m_window = new frmPictures;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    m_window->activateWindow();
+    QVERIFY(WindowChecks::showActive(m_window));
 }
 
 void tst_frmPictures::cleanup()
@@ -160,10 +159,8 @@ ModalScript *tst_frmPictures::changeTo(int row, const QString &path)
 
 void tst_frmPictures::windowConventions()
 {
-    QCOMPARE(m_window->objectName(), QStringLiteral("frmPictures"));
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Pictures Demonstration"));
-    QCOMPARE(m_window->size(), QSize(407, 433));
-    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+    WindowChecks::fixedDialogFrame(m_window, QStringLiteral("frmPictures"), QStringLiteral("Pictures Demonstration"),
+                                   QSize(407, 433));
     QCOMPARE(m_window->logoPane()->geometry(), QRect(0, 0, 407, 52));
     QCOMPARE(m_window->logoPane()->align(), int(pucLogoPane::Top));
 }
@@ -198,10 +195,7 @@ void tst_frmPictures::placement()
     QFETCH(QString, parentName);
     QFETCH(QRect, geometry);
 
-    auto *widget = m_window->findChild<QWidget *>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->parentWidget()->objectName(), parentName);
-    QCOMPARE(widget->geometry(), geometry);
+    WindowChecks::placed(m_window, name, parentName, geometry);
 }
 
 void tst_frmPictures::designState()

@@ -2,6 +2,7 @@
 // Copyright (c) 2026 Veltor. All rights reserved.
 #include "AppInfo.h"
 #include "ModalScript.h"
+#include "WaitCursor.h"
 #include "modFileCommonDialogs.h"
 
 #include <QApplication>
@@ -185,13 +186,16 @@ void tst_CreatePath::pointerRestoredOnBothExits()
             seen = QGuiApplication::overrideCursor();
     });
     probe.start();
+    const int shownBefore = WaitCursor::timesShown();
     QVERIFY(!CreatePath(QStringLiteral("relative/path")));
+    QCOMPARE(WaitCursor::timesShown(), shownBefore + 1);
     QCOMPARE(seen, nullptr);
     QVERIFY(!QGuiApplication::overrideCursor());
 
     // A caller's own pointer survives both exits.
     QGuiApplication::setOverrideCursor(Qt::PointingHandCursor);
     QVERIFY(CreatePath(m_dir->path() + QStringLiteral("/ok")));
+    QCOMPARE(WaitCursor::timesShown(), shownBefore + 2);
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
     ModalScript again(this);
     again.messageBox(QMessageBox::Ok);

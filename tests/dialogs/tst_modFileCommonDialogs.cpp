@@ -64,7 +64,8 @@ private Q_SLOTS:
     void failureShowsItsCode();
     void invalidModeShowsNothing_data();
     void invalidModeShowsNothing();
-    void laterCallCarriesOnlyItsOwnFlags();
+    void laterCallKeepsItsOwnRule_data();
+    void laterCallKeepsItsOwnRule();
     void typedFolderOpensIt_data();
     void typedFolderOpensIt();
     void typedWildcardFiltersTheList();
@@ -406,22 +407,48 @@ void tst_modFileCommonDialogs::invalidModeShowsNothing()
     QVERIFY(!LastDialogRecord().validMode);
 }
 
-void tst_modFileCommonDialogs::laterCallCarriesOnlyItsOwnFlags()
+void tst_modFileCommonDialogs::laterCallKeepsItsOwnRule_data()
 {
-    using namespace FileDialogMode;
-    const QList<int> modes{1, 0, 2, 3, 0};
-    for (int mode : modes) {
-        ModalScript script(this);
-        script.fileDialog(&ModalScript::cancel);
-        run(mode, {}, m_dir.path());
-        QVERIFY(script.finished());
-        QCOMPARE(LastDialogRecord().flags, forMode(mode)->flags);
+    QTest::addColumn<int>("firstMode");
+    QTest::addColumn<int>("laterMode");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("open after save still refuses a missing file") << 2 << 0 << true;
+    QTest::newRow("open after create-prompt still refuses a missing file") << 1 << 0 << true;
+    QTest::newRow("save after open accepts a new name") << 0 << 2 << false;
+    QTest::newRow("save, no overwrite prompt, after open accepts a new name") << 0 << 3 << false;
+}
+
+void tst_modFileCommonDialogs::laterCallKeepsItsOwnRule()
+{
+    QFETCH(int, firstMode);
+    QFETCH(int, laterMode);
+    QFETCH(bool, refused);
+    const QString fresh = m_dir.filePath(QStringLiteral("fresh.bmp"));
+    QVERIFY(!QFile::exists(fresh));
+    {
+        // The earlier call takes a name without a question: an existing
+        // file to open, a new one to save.
+        const QString earlier = m_dir.filePath(QStringLiteral("earlier.bmp"));
+        QFile::remove(earlier);
+        if (firstMode < 2)
+            touch(earlier);
+        ModalScript first(this);
+        first.fileDialog([](QFileDialog *d) { ModalScript::typeNameAndReturn(d, QStringLiteral("earlier.bmp")); });
+        QCOMPARE(run(firstMode, {}, m_dir.path()), earlier);
+        QCOMPARE(first.boxes().size(), 0);
     }
-    // After an open call, a save dialog still takes a new name.
-    ModalScript script(this);
-    script.fileDialog([](QFileDialog *d) { ModalScript::typeNameAndReturn(d, QStringLiteral("fresh.bmp")); });
-    QCOMPARE(run(2, {}, m_dir.path()), m_dir.filePath(QStringLiteral("fresh.bmp")));
-    QCOMPARE(script.boxes().size(), 0);
+    ModalScript later(this);
+    later.fileDialog([](QFileDialog *d) { ModalScript::typeNameAndReturn(d, QStringLiteral("fresh.bmp")); });
+    if (refused) {
+        later.messageBox(QMessageBox::Ok);
+        later.fileDialog(&ModalScript::cancel);
+    }
+    QCOMPARE(run(laterMode, {}, m_dir.path()), refused ? QString() : fresh);
+    QVERIFY(later.finished());
+    QCOMPARE(later.boxes().size(), refused ? 1 : 0);
+    if (refused)
+        QVERIFY(later.boxes().constFirst().text.contains(QStringLiteral("File not found")));
+    QCOMPARE(LastDialogRecord().flags, FileDialogMode::forMode(laterMode)->flags);
 }
 
 void tst_modFileCommonDialogs::typedFolderOpensIt_data()

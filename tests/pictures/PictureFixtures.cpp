@@ -18,7 +18,7 @@ void appendLe32(QByteArray &out, quint32 value)
     appendLe16(out, quint16(value >> 16));
 }
 
-static QByteArray infoHeader(qint32 width, qint32 height, int bitCount, quint32 compression, qsizetype colours,
+static QByteArray infoHeader(qint32 width, qint32 height, int bitCount, quint32 compression, qsizetype colors,
                              qsizetype bitsSize)
 {
     QByteArray out;
@@ -31,7 +31,7 @@ static QByteArray infoHeader(qint32 width, qint32 height, int bitCount, quint32 
     appendLe32(out, quint32(bitsSize));
     appendLe32(out, 3780);
     appendLe32(out, 3780);
-    appendLe32(out, quint32(colours));
+    appendLe32(out, quint32(colors));
     appendLe32(out, 0);
     return out;
 }
@@ -58,7 +58,7 @@ QByteArray bitmapFile(qint32 width, qint32 height, int bitCount, quint32 compres
     return file + body + bits;
 }
 
-QList<QRgb> classicColours()
+QList<QRgb> classicColors()
 {
     return {qRgb(0, 0, 0),     qRgb(128, 0, 0),   qRgb(0, 128, 0),     qRgb(128, 128, 0),
             qRgb(0, 0, 128),   qRgb(128, 0, 128), qRgb(0, 128, 128),   qRgb(192, 192, 192),
@@ -90,7 +90,7 @@ QByteArray rle4Bitmap()
         "0000"     // end of line
         "00033450" // three literal pixels 3 4 5
         "0001");   // end of bitmap
-    return bitmapFile(6, 2, 4, 2, classicColours(), bits);
+    return bitmapFile(6, 2, 4, 2, classicColors(), bits);
 }
 
 QByteArray iconFile(const QList<int> &sizes)
@@ -98,7 +98,7 @@ QByteArray iconFile(const QList<int> &sizes)
     QList<QByteArray> images;
     for (int size : sizes) {
         QByteArray image = infoHeader(size, size * 2, 4, 0, 16, 0);
-        appendPalette(image, classicColours());
+        appendPalette(image, classicColors());
         const int xorStride = ((size * 4 + 31) / 32) * 4;
         const int andStride = ((size + 31) / 32) * 4;
         // Rows are stored bottom-up.

@@ -24,7 +24,7 @@ QByteArray rle8Bitmap();
 /// A 6 × 2 RLE4 bitmap.
 QByteArray rle4Bitmap();
 /// The first 16 colours of the classic palette.
-QList<QRgb> classicColours();
+QList<QRgb> classicColors();
 
 /// An icon file with one 4-bit image per size: the left half colour 1
 /// (maroon), the right half colour 2 (green), the top quarter of rows

@@ -20,10 +20,10 @@ Q_DECLARE_METATYPE(Picture::Kind)
 
 namespace {
 
-QImage solid(int width, int height, QRgb colour)
+QImage solid(int width, int height, QRgb color)
 {
     QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
+    image.fill(color);
     return image;
 }
 
@@ -172,7 +172,7 @@ void tst_PictureLoader::rleBitmaps()
         }
     }
 
-    const QList<QRgb> c = classicColours();
+    const QList<QRgb> c = classicColors();
     const QList<QList<QRgb>> rle4{
         {c[3], c[4], c[5], none, none, none},
         {c[1], c[2], c[1], c[2], c[1], none},
@@ -190,8 +190,8 @@ void tst_PictureLoader::iconTransparency()
     QVERIFY(image.hasAlphaChannel());
     QCOMPARE(qAlpha(image.pixel(2, 1)), 0);   // masked top quarter
     QCOMPARE(qAlpha(image.pixel(12, 3)), 0);
-    QCOMPARE(image.pixel(2, 8), classicColours()[1]);
-    QCOMPARE(image.pixel(12, 15), classicColours()[2]);
+    QCOMPARE(image.pixel(2, 8), classicColors()[1]);
+    QCOMPARE(image.pixel(12, 15), classicColors()[2]);
 }
 
 void tst_PictureLoader::iconNearestStandardSize()

@@ -30,9 +30,9 @@ QImage render(const QByteArray &metafile)
     return WmfReader::read(metafile).image();
 }
 
-bool isColour(QRgb pixel, QRgb colour)
+bool isColor(QRgb pixel, QRgb color)
 {
-    return qAlpha(pixel) == 255 && (pixel & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return qAlpha(pixel) == 255 && (pixel & 0xFFFFFF) == (color & 0xFFFFFF);
 }
 } // namespace
 
@@ -64,8 +64,8 @@ void tst_WmfReader::knownShapeAtKnownPlace()
     QCOMPARE(picture.pixelSize(), QSize(96, 48));
     QCOMPARE(QSize(picture.width(), picture.height()), QSize(2540, 1270));
     const QImage image = picture.image();
-    QVERIFY(isColour(image.pixel(72, 24), qRgb(255, 0, 0)));
-    QVERIFY(isColour(image.pixel(50, 2), qRgb(255, 0, 0)));
+    QVERIFY(isColor(image.pixel(72, 24), qRgb(255, 0, 0)));
+    QVERIFY(isColor(image.pixel(50, 2), qRgb(255, 0, 0)));
     QCOMPARE(qAlpha(image.pixel(24, 24)), 0);
     QCOMPARE(qAlpha(image.pixel(46, 24)), 0);
 }
@@ -81,8 +81,8 @@ void tst_WmfReader::windowMapsOntoFrame()
                                     .select(1)
                                     .rectangle(0, 0, 50, 25)
                                     .placeable(Frame, 1000));
-    QVERIFY(isColour(image.pixel(10, 10), qRgb(0, 255, 0)));
-    QVERIFY(isColour(image.pixel(45, 21), qRgb(0, 255, 0)));
+    QVERIFY(isColor(image.pixel(10, 10), qRgb(0, 255, 0)));
+    QVERIFY(isColor(image.pixel(45, 21), qRgb(0, 255, 0)));
     QCOMPARE(qAlpha(image.pixel(70, 10)), 0);
     QCOMPARE(qAlpha(image.pixel(10, 40)), 0);
 }
@@ -101,7 +101,7 @@ void tst_WmfReader::upwardWindowTurnsTheYAxis()
                                                 .plain());
     QCOMPARE(picture.pixelSize(), QSize(200, 100));
     const QImage image = picture.image();
-    QVERIFY(isColour(image.pixel(100, 80), qRgb(0, 0, 255)));
+    QVERIFY(isColor(image.pixel(100, 80), qRgb(0, 0, 255)));
     QCOMPARE(qAlpha(image.pixel(100, 20)), 0);
 }
 
@@ -140,8 +140,8 @@ void tst_WmfReader::savedStateComesBack()
                                     .rectangle(0, 0, 1000, 500)
                                     .placeable(Frame, 1000));
     // The brush and the clipping both came back.
-    QVERIFY(isColour(image.pixel(48, 24), qRgb(255, 0, 0)));
-    QVERIFY(isColour(image.pixel(90, 40), qRgb(255, 0, 0)));
+    QVERIFY(isColor(image.pixel(48, 24), qRgb(255, 0, 0)));
+    QVERIFY(isColor(image.pixel(90, 40), qRgb(255, 0, 0)));
 }
 
 void tst_WmfReader::objectTableReusesFreeSlots()
@@ -154,7 +154,7 @@ void tst_WmfReader::objectTableReusesFreeSlots()
                                     .select(1)
                                     .rectangle(0, 0, 1000, 500)
                                     .placeable(Frame, 1000, 3));
-    QVERIFY(isColour(image.pixel(48, 24), qRgb(0, 0, 255)));
+    QVERIFY(isColor(image.pixel(48, 24), qRgb(0, 0, 255)));
 }
 
 void tst_WmfReader::embeddedBitmap()
@@ -164,10 +164,10 @@ void tst_WmfReader::embeddedBitmap()
     const QByteArray file = PictureFixtures::bitmapFile(2, 2, 24, 0, {}, bits);
     const QByteArray dib = file.mid(14);
     const QImage image = render(WmfBuilder().stretchDib(dib, 2, 2, QRect(0, 0, 1000, 500)).placeable(Frame, 1000));
-    QVERIFY(isColour(image.pixel(20, 10), qRgb(0, 0, 255)));
-    QVERIFY(isColour(image.pixel(70, 10), qRgb(255, 255, 255)));
-    QVERIFY(isColour(image.pixel(20, 40), qRgb(255, 0, 0)));
-    QVERIFY(isColour(image.pixel(70, 40), qRgb(0, 255, 0)));
+    QVERIFY(isColor(image.pixel(20, 10), qRgb(0, 0, 255)));
+    QVERIFY(isColor(image.pixel(70, 10), qRgb(255, 255, 255)));
+    QVERIFY(isColor(image.pixel(20, 40), qRgb(255, 0, 0)));
+    QVERIFY(isColor(image.pixel(70, 40), qRgb(0, 255, 0)));
 }
 
 void tst_WmfReader::text()
@@ -201,8 +201,8 @@ void tst_WmfReader::text()
 void tst_WmfReader::ellipse()
 {
     const QImage image = render(withoutOutline().createBrush(Green).select(1).ellipse(0, 0, 1000, 500).placeable(Frame, 1000));
-    QVERIFY(isColour(image.pixel(48, 24), qRgb(0, 255, 0)));
-    QVERIFY(isColour(image.pixel(5, 24), qRgb(0, 255, 0)));
+    QVERIFY(isColor(image.pixel(48, 24), qRgb(0, 255, 0)));
+    QVERIFY(isColor(image.pixel(5, 24), qRgb(0, 255, 0)));
     QCOMPARE(qAlpha(image.pixel(2, 2)), 0);
     QCOMPARE(qAlpha(image.pixel(93, 45)), 0);
 }
@@ -217,11 +217,11 @@ void tst_WmfReader::neverDrawsOutsideItsFrame()
         QPainter painter(&canvas);
         picture.draw(painter, QPoint(50, 50));
     }
-    QVERIFY(isColour(canvas.pixel(60, 60), qRgb(255, 0, 0)));
-    QVERIFY(isColour(canvas.pixel(145, 97), qRgb(255, 0, 0)));
-    QVERIFY(isColour(canvas.pixel(40, 60), qRgb(255, 255, 255)));
-    QVERIFY(isColour(canvas.pixel(147, 60), qRgb(255, 255, 255)));
-    QVERIFY(isColour(canvas.pixel(60, 99), qRgb(255, 255, 255)));
+    QVERIFY(isColor(canvas.pixel(60, 60), qRgb(255, 0, 0)));
+    QVERIFY(isColor(canvas.pixel(145, 97), qRgb(255, 0, 0)));
+    QVERIFY(isColor(canvas.pixel(40, 60), qRgb(255, 255, 255)));
+    QVERIFY(isColor(canvas.pixel(147, 60), qRgb(255, 255, 255)));
+    QVERIFY(isColor(canvas.pixel(60, 99), qRgb(255, 255, 255)));
 }
 
 void tst_WmfReader::sliverIsAtLeastOnePixel()

@@ -34,7 +34,7 @@ QImage load(const QString &path)
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-QSet<QRgb> classicColours()
+QSet<QRgb> classicColors()
 {
     return {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
             qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
@@ -56,14 +56,14 @@ private Q_SLOTS:
     void classicPalette_data();
     void classicPalette();
     void dropDownArrowShape();
-    void coloursBitmapOnMagenta();
+    void colorsBitmapOnMagenta();
     void tileIsQuietAndSeamless();
     void logosAreOpaquePlates_data();
     void logosAreOpaquePlates();
     void samplesLoad_data();
     void samplesLoad();
-    void designPicturesHave256Colours_data();
-    void designPicturesHave256Colours();
+    void designPicturesHave256Colors_data();
+    void designPicturesHave256Colors();
 };
 
 void tst_Artwork::sizes_data()
@@ -148,7 +148,7 @@ void tst_Artwork::classicPalette()
     QFETCH(QString, path);
     const QImage image = load(path);
     QVERIFY(!image.isNull());
-    const QSet<QRgb> allowed = classicColours();
+    const QSet<QRgb> allowed = classicColors();
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
@@ -173,7 +173,7 @@ void tst_Artwork::dropDownArrowShape()
     }
 }
 
-void tst_Artwork::coloursBitmapOnMagenta()
+void tst_Artwork::colorsBitmapOnMagenta()
 {
     // A 24-bit bitmap whose ground is pure magenta, so that MaskColor
     // &HFF00FF leaves exactly the subject; the subject uses no magenta.
@@ -283,7 +283,7 @@ void tst_Artwork::samplesLoad()
     QVERIFY(image.height() >= 16 && image.height() <= 64);
 }
 
-void tst_Artwork::designPicturesHave256Colours_data()
+void tst_Artwork::designPicturesHave256Colors_data()
 {
     QTest::addColumn<QString>("path");
     for (const char *path : {":/icons32/picture_normal.png", ":/icons32/picture_hover.png",
@@ -291,20 +291,20 @@ void tst_Artwork::designPicturesHave256Colours_data()
         QTest::newRow(path) << QString::fromLatin1(path);
 }
 
-void tst_Artwork::designPicturesHave256Colours()
+void tst_Artwork::designPicturesHave256Colors()
 {
     // The Pictures window's two design pictures are 256-colour icons: a
     // palette of 256 entries holds every pixel, transparency included.
     QFETCH(QString, path);
     const QImage image = load(path);
     QVERIFY(!image.isNull());
-    QSet<QRgb> colours;
+    QSet<QRgb> colors;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            colours.insert(image.pixel(x, y));
-    QVERIFY2(colours.size() <= 256, qPrintable(QString::number(colours.size())));
+            colors.insert(image.pixel(x, y));
+    QVERIFY2(colors.size() <= 256, qPrintable(QString::number(colors.size())));
     // Not a handful of flat colours either: the light still falls softly.
-    QVERIFY(colours.size() > 64);
+    QVERIFY(colors.size() > 64);
 }
 
 QTEST_GUILESS_MAIN(tst_Artwork)

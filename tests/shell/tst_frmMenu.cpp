@@ -211,16 +211,23 @@ void tst_frmMenu::exitAndCloseBoxEndTheWindow_data()
 void tst_frmMenu::exitAndCloseBoxEndTheWindow()
 {
     QFETCH(bool, byExit);
-    if (byExit)
-        QTest::mouseClick(m_menu->cmdDemo(0), Qt::LeftButton, {}, QPoint(50, 13));
-    else
-        QVERIFY(m_menu->close());
-    // The main window is the program's only window: once it is closed the
-    // application quits (the real program's exit status is checked by the
+    // The main window is the program's only window: closing it is what
+    // ends the program (the real program's exit status is checked by the
     // real-window runs).
+    QTimer::singleShot(0, m_menu, [this, byExit] {
+        if (byExit)
+            QTest::mouseClick(m_menu->cmdDemo(0), Qt::LeftButton, {}, QPoint(50, 13));
+        else
+            m_menu->close();
+    });
+    // Should the program not end, this ends the wait with another status.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
+    giveUp.start(10000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(giveUp.isActive());
     QVERIFY(!m_menu->isVisible());
-    QVERIFY(QApplication::quitOnLastWindowClosed());
-    QVERIFY(QApplication::topLevelWidgets().count() == 1 || !QApplication::activeWindow());
 }
 
 void tst_frmMenu::unknownIndexDoesNothing()

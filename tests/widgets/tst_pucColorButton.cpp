@@ -272,17 +272,17 @@ private Q_SLOTS:
     void newInstanceIsWhiteOnARaisedFace();
     void swatchAndFocusGeometry_data();
     void swatchAndFocusGeometry();
-    void systemColourDrawnAsPaletteColour_data();
-    void systemColourDrawnAsPaletteColour();
-    void colourThatNamesNothingLeavesTheFace();
+    void systemColorDrawnAsPaletteColor_data();
+    void systemColorDrawnAsPaletteColor();
+    void colorThatNamesNothingLeavesTheFace();
 
-    void customColourText_data();
-    void customColourText();
+    void customColorText_data();
+    void customColorText();
     void hostileStoreReadsAsText();
     void storeThatIsNoPlainFileReadsAsEmpty_data();
     void storeThatIsNoPlainFileReadsAsEmpty();
-    void chooserShowsStoredCustomColours_data();
-    void chooserShowsStoredCustomColours();
+    void chooserShowsStoredCustomColors_data();
+    void chooserShowsStoredCustomColors();
 
     void pickRaisesChange_data();
     void pickRaisesChange();
@@ -299,12 +299,12 @@ private Q_SLOTS:
     void draggingOffAndBackOn();
     void assistiveTechnologySeesANamedPushButton();
 
-    void colourSetFromOutside();
+    void colorSetFromOutside();
     void loadingRaisesAndMarksNothing_data();
     void loadingRaisesAndMarksNothing();
     void savingStoresNothingForWhite();
 
-    void chooserWritesNothingAndRestoresQtColours();
+    void chooserWritesNothingAndRestoresQtColors();
     void nothingWrittenByTheEndOfTheProgram_data();
     void nothingWrittenByTheEndOfTheProgram();
 
@@ -425,7 +425,7 @@ void tst_pucColorButton::swatchAndFocusGeometry()
     QCOMPARE(focused.pixelColor(swatch.center()), QColor(Qt::red));
 }
 
-void tst_pucColorButton::systemColourDrawnAsPaletteColour_data()
+void tst_pucColorButton::systemColorDrawnAsPaletteColor_data()
 {
     QTest::addColumn<OleColor::Value>("reference");
     QTest::addColumn<int>("role");
@@ -435,7 +435,7 @@ void tst_pucColorButton::systemColourDrawnAsPaletteColour_data()
     QTest::newRow("desktop") << OleColor::Value(OleColor::Desktop) << int(QPalette::Dark);
 }
 
-void tst_pucColorButton::systemColourDrawnAsPaletteColour()
+void tst_pucColorButton::systemColorDrawnAsPaletteColor()
 {
     QFETCH(OleColor::Value, reference);
     QFETCH(int, role);
@@ -456,7 +456,7 @@ void tst_pucColorButton::systemColourDrawnAsPaletteColour()
     QCOMPARE(shot(&button).pixelColor(inside), QColor(200, 100, 50));
 }
 
-void tst_pucColorButton::colourThatNamesNothingLeavesTheFace()
+void tst_pucColorButton::colorThatNamesNothingLeavesTheFace()
 {
     pucColorButton button;
     button.resize(ButtonSize);
@@ -466,7 +466,7 @@ void tst_pucColorButton::colourThatNamesNothingLeavesTheFace()
     QCOMPARE(image.pixelColor(5, 14), OleColor::toQColor(OleColor::WindowText, button.palette()));
 }
 
-void tst_pucColorButton::customColourText_data()
+void tst_pucColorButton::customColorText_data()
 {
     QTest::addColumn<QByteArray>("line"); // the slot's line in the file, or none
     QTest::addColumn<OleColor::Value>("expected");
@@ -494,7 +494,7 @@ void tst_pucColorButton::customColourText_data()
     QTest::newRow("carriage returns at line ends") << QByteArray("7=255\r") << OleColor::Value(0x0000FF);
 }
 
-void tst_pucColorButton::customColourText()
+void tst_pucColorButton::customColorText()
 {
     QFETCH(QByteArray, line);
     QFETCH(OleColor::Value, expected);
@@ -560,7 +560,7 @@ void tst_pucColorButton::storeThatIsNoPlainFileReadsAsEmpty()
         QCOMPARE(table[size_t(slot)], OleColor::White);
 }
 
-void tst_pucColorButton::chooserShowsStoredCustomColours_data()
+void tst_pucColorButton::chooserShowsStoredCustomColors_data()
 {
     QTest::addColumn<QByteArray>("file"); // empty: no store at all
     QTest::addColumn<QList<QColor>>("shown");
@@ -576,7 +576,7 @@ void tst_pucColorButton::chooserShowsStoredCustomColours_data()
     QTest::newRow("some slots stored") << QByteArray("[CustomColors]\n0=255\n3=12.5\n7=abc\n15=65280\n") << some;
 }
 
-void tst_pucColorButton::chooserShowsStoredCustomColours()
+void tst_pucColorButton::chooserShowsStoredCustomColors()
 {
     QFETCH(QByteArray, file);
     QFETCH(QList<QColor>, shown);
@@ -872,7 +872,7 @@ void tst_pucColorButton::assistiveTechnologySeesANamedPushButton()
     QCOMPARE(changed.values, QList<OleColor::Value>{OleColor::rgb(0, 0, 255)});
 }
 
-void tst_pucColorButton::colourSetFromOutside()
+void tst_pucColorButton::colorSetFromOutside()
 {
     pucColorButton button;
     button.resize(ButtonSize);
@@ -953,7 +953,7 @@ void tst_pucColorButton::savingStoresNothingForWhite()
     QVERIFY(bag.isEmpty());
 }
 
-void tst_pucColorButton::chooserWritesNothingAndRestoresQtColours()
+void tst_pucColorButton::chooserWritesNothingAndRestoresQtColors()
 {
     writeFile(storeFile(m_config.path()), "[CustomColors]\n0=255\n");
     writeFile(m_config.path() + QStringLiteral("/QtProject.conf"), "[Qt]\ncustomColors\\0=4278190335\n");
@@ -961,10 +961,10 @@ void tst_pucColorButton::chooserWritesNothingAndRestoresQtColours()
     const QString xdgConfig = qEnvironmentVariable("XDG_CONFIG_HOME");
     const QMap<QString, QString> xdgBefore = xdgConfig.isEmpty() ? QMap<QString, QString>() : snapshot(xdgConfig);
 
-    QList<QColor> qtColours;
+    QList<QColor> qtColors;
     for (int i = 0; i < QColorDialog::customCount(); ++i) {
-        qtColours.append(QColor(i * 10, 100, 200));
-        QColorDialog::setCustomColor(i, qtColours.last());
+        qtColors.append(QColor(i * 10, 100, 200));
+        QColorDialog::setCustomColor(i, qtColors.last());
     }
 
     Host host;
@@ -975,7 +975,7 @@ void tst_pucColorButton::chooserWritesNothingAndRestoresQtColours()
     QList<QColor> afterRun;
     for (int i = 0; i < QColorDialog::customCount(); ++i)
         afterRun.append(QColorDialog::customColor(i));
-    QCOMPARE(afterRun, qtColours);
+    QCOMPARE(afterRun, qtColors);
 
     QTest::mouseClick(host.button, Qt::LeftButton, {}, QPoint(10, 10), 1000);
     QCOMPARE(driver.visits.size(), 2);
@@ -987,7 +987,7 @@ void tst_pucColorButton::chooserWritesNothingAndRestoresQtColours()
     afterRun.clear();
     for (int i = 0; i < QColorDialog::customCount(); ++i)
         afterRun.append(QColorDialog::customColor(i));
-    QCOMPARE(afterRun, qtColours);
+    QCOMPARE(afterRun, qtColors);
 
     // A dialog anywhere else in the program stores nothing either.
     delete new QColorDialog;

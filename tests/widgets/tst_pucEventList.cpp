@@ -93,8 +93,8 @@ private Q_SLOTS:
     void layout();
     void listFollowsTheHeaderHeight();
     void tooSmallForTheListKeepsTheList();
-    void exitRaisesOnlyWhileVisible();
-    void aboutAlwaysRaises();
+    void buttonRaisesItsEvent_data();
+    void buttonRaisesItsEvent();
     void standardColoursValue();
     void userClickOnCheckBoxRaises();
     void initPropertiesHidesOptionalParts();
@@ -414,27 +414,32 @@ void tst_pucEventList::tooSmallForTheListKeepsTheList()
     QCOMPARE(shown.list()->geometry(), QRect(0, lh + 2, 300, 1));
 }
 
-void tst_pucEventList::exitRaisesOnlyWhileVisible()
+void tst_pucEventList::buttonRaisesItsEvent_data()
 {
-    ShownLog shown;
-    QSignalSpy exits(&shown.log, &pucEventList::ExitClicked);
-    shown.button("cmdExit")->click();
-    QCOMPARE(exits.size(), 0);
-
-    shown.log.setExitVisible(true);
-    QTest::mouseClick(shown.button("cmdExit"), Qt::LeftButton);
-    QCOMPARE(exits.size(), 1);
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<bool>("raisesWhileHidden");
+    QTest::newRow("Exit, only while shown") << "cmdExit" << QByteArray(SIGNAL(ExitClicked())) << false;
+    QTest::newRow("About, shown or hidden") << "cmdAbout" << QByteArray(SIGNAL(AboutClicked())) << true;
 }
 
-void tst_pucEventList::aboutAlwaysRaises()
+void tst_pucEventList::buttonRaisesItsEvent()
 {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, signal);
+    QFETCH(bool, raisesWhileHidden);
     ShownLog shown;
-    QSignalSpy abouts(&shown.log, &pucEventList::AboutClicked);
-    shown.button("cmdAbout")->click();
-    QCOMPARE(abouts.size(), 1);
+    QPushButton *button = shown.button(qPrintable(name));
+    QSignalSpy raised(&shown.log, signal.constData());
+    QVERIFY(raised.isValid());
+    QVERIFY(!button->isVisible());
+    button->click();
+    QCOMPARE(raised.size(), raisesWhileHidden ? 1 : 0);
+
+    shown.log.setExitVisible(true);
     shown.log.setAboutVisible(true);
-    QTest::mouseClick(shown.button("cmdAbout"), Qt::LeftButton);
-    QCOMPARE(abouts.size(), 2);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(raised.size(), raisesWhileHidden ? 2 : 1);
 }
 
 void tst_pucEventList::standardColoursValue()

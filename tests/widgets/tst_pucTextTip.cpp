@@ -37,9 +37,9 @@ struct ShownTip
     {
         host.setFont(WindowConventions::tahoma());
         host.resize(size + QSize(40, 40));
-        QPalette colours = host.palette();
-        colours.setColor(QPalette::Window, QColor(0, 0, 255));
-        host.setPalette(colours);
+        QPalette colors = host.palette();
+        colors.setColor(QPalette::Window, QColor(0, 0, 255));
+        host.setPalette(colors);
         host.setAutoFillBackground(true);
         tip = new pucTextTip(&host);
         tip->setObjectName(QStringLiteral("pucSimpleTip1"));
@@ -318,9 +318,9 @@ void tst_pucTextTip::panelIsRoundedOverTheWindowBehind()
     const qreal ratio = image.devicePixelRatio();
     // Pixels of the tip, by its own coordinates.
     auto at = [&](int x, int y) { return image.pixelColor(int((20 + x) * ratio), int((20 + y) * ratio)); };
-    const QPalette colours = shown.tip->palette();
-    const QColor tooltip = OleColor::toQColor(OleColor::InfoBackground, colours);
-    const QColor outline = OleColor::toQColor(OleColor::ButtonText, colours);
+    const QPalette colors = shown.tip->palette();
+    const QColor tooltip = OleColor::toQColor(OleColor::InfoBackground, colors);
+    const QColor outline = OleColor::toQColor(OleColor::ButtonText, colors);
 
     // Outside the rounded corners: the host window's own colour.
     QCOMPARE(at(0, 0), QColor(0, 0, 255));
@@ -338,7 +338,7 @@ void tst_pucTextTip::panelIsRoundedOverTheWindowBehind()
     QCOMPARE(at(130, 8), tooltip);
     QCOMPARE(shown.label()->palette().color(QPalette::Window), tooltip);
     QCOMPARE(shown.label()->palette().color(QPalette::WindowText),
-             OleColor::toQColor(OleColor::InfoText, colours));
+             OleColor::toQColor(OleColor::InfoText, colors));
     QCOMPARE(shown.box()->palette().color(QPalette::Base), tooltip);
 
     // A new desktop palette reaches the panel and both parts.

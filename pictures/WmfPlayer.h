@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <optional>
 #include <set>
 #include <variant>
 #include <vector>
@@ -103,7 +104,31 @@ private:
         QList<QPainterPath> clip; ///< device space, each one intersected
     };
 
+    // The records, by group; each group function says whether the record
+    // was one of its own.
     void record(quint16 function, ByteReader &in);
+    bool stateRecord(quint16 function, ByteReader &in);
+    bool objectRecord(quint16 function, ByteReader &in);
+    bool clipRecord(quint16 function, ByteReader &in);
+    bool drawingRecord(quint16 function, ByteReader &in);
+    bool textRecord(quint16 function, ByteReader &in);
+    bool bitmapRecord(quint16 function, ByteReader &in);
+
+    void restoreState(int which);
+    void placeWindowOrViewport(quint16 function, QPointF p);
+    void scaleExtent(quint16 function, ByteReader &in);
+    void clipToBox(const QRectF &bounds, bool exclude);
+    void selectClipRegion(int index);
+    void offsetClip(QPointF by);
+    void moveOrDrawLine(QPointF to, bool draw);
+    void drawPolygon(ByteReader &in, bool closed);
+    void drawPolyPolygon(ByteReader &in);
+    void drawBox(quint16 function, ByteReader &in);
+    void drawArc(quint16 function, ByteReader &in);
+    void paintRegion(quint16 function, ByteReader &in);
+    void extTextOut(ByteReader &in);
+    void dibBitBlt(bool stretch, ByteReader &in);
+
     void spend(qint64 units);
     qint64 edgeWork(const QPainterPath &path, double pixelsPerUnitY) const;
     qint64 edgeWork(const QPolygonF &points, double pixelsPerUnitY) const;
@@ -125,12 +150,19 @@ private:
     void patternBlit(quint32 rop, const QRectF &target);
     QImage decodeBitmap(QByteArrayView dib);
 
-    static QColor colour(quint32 colorRef);
+    static QColor color(quint32 colorRef);
     static QRectF box(qint16 left, qint16 top, qint16 right, qint16 bottom);
-    /// Reads a record's rectangle, stored bottom, right, top, left.
-    static QRectF readBox(ByteReader &in);
-    /// Reads a bitmap record's place and size, stored height, width, y, x.
-    static QRectF readExtent(ByteReader &in);
+    /// Reads a record's point, stored y, x; nothing when the record is
+    /// too short for it.
+    static std::optional<QPointF> readPoint(ByteReader &in);
+    /// Reads a record's rectangle, stored bottom, right, top, left;
+    /// nothing when the record is too short for it.
+    static std::optional<QRectF> readBox(ByteReader &in);
+    /// Reads a bitmap record's place and size, stored height, width, y, x;
+    /// nothing when the record is too short for it.
+    static std::optional<QRectF> readExtent(ByteReader &in);
+    /// Reads `count` points, stored x, y, that the record is known to hold.
+    static QPolygonF readPoints(ByteReader &in, int count);
     static QString decodeText(QByteArrayView bytes);
     static Font makeFont(ByteReader &in, qsizetype faceBytes);
     static QPen makePen(quint16 style, int width, const QColor &color);

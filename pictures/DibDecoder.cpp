@@ -72,7 +72,7 @@ Header readHeader(QByteArrayView dib)
 }
 
 /// Colour-table entries that follow the header.
-qint64 colourCount(const Header &h)
+qint64 colorCount(const Header &h)
 {
     if (h.headerSize == 12)
         return h.bitCount <= 8 ? qint64(1) << h.bitCount : 0;
@@ -124,10 +124,10 @@ QImage decodeRle(const Header &h, QByteArrayView bits, const QList<QRgb> &palett
     const bool four = h.compression == Rle4;
     qint64 x = 0;
     qint64 y = 0; // counted from the bottom row
-    const auto colour = [&](int index) { return index < palette.size() ? palette.at(index) : qRgb(0, 0, 0); };
+    const auto color = [&](int index) { return index < palette.size() ? palette.at(index) : qRgb(0, 0, 0); };
     const auto put = [&](int index) {
         if (x < width && y < height)
-            reinterpret_cast<QRgb *>(image.scanLine(height - 1 - int(y)))[x] = colour(index);
+            reinterpret_cast<QRgb *>(image.scanLine(height - 1 - int(y)))[x] = color(index);
         ++x;
     };
 
@@ -203,7 +203,7 @@ QImage decode(QByteArrayView file, qint64 bitsOffset)
     case Rle4: {
         if (h.bitCount != (h.compression == Rle8 ? 8 : 4) || h.height < 0)
             throw Failure{Problem::NotAPicture};
-        const qint64 entries = qMin<qint64>(colourCount(h), qint64(1) << h.bitCount);
+        const qint64 entries = qMin<qint64>(colorCount(h), qint64(1) << h.bitCount);
         ByteReader table(file, qsizetype(tableStart));
         QList<QRgb> palette;
         palette.reserve(entries);
@@ -238,8 +238,8 @@ QImage decodeFile(QByteArrayView file)
 QImage decodePacked(QByteArrayView dib)
 {
     const Header h = readHeader(dib);
-    const qint64 colourBytes = colourCount(h) * (h.headerSize == 12 ? 3 : 4);
-    const qint64 bitsOffset = FileHeaderSize + h.headerSize + maskBytes(h) + colourBytes;
+    const qint64 colorBytes = colorCount(h) * (h.headerSize == 12 ? 3 : 4);
+    const qint64 bitsOffset = FileHeaderSize + h.headerSize + maskBytes(h) + colorBytes;
     if (bitsOffset > FileHeaderSize + dib.size())
         throw Failure{Problem::Damaged};
 

@@ -350,7 +350,7 @@ void WmfPlayer::intersectClip(const QPainterPath &deviceArea)
 // ---------------------------------------------------------------------------
 // Objects
 
-QColor WmfPlayer::colour(quint32 colorRef)
+QColor WmfPlayer::color(quint32 colorRef)
 {
     return QColor(int(colorRef & 0xFF), int(colorRef >> 8) & 0xFF, int(colorRef >> 16) & 0xFF);
 }
@@ -360,23 +360,37 @@ QRectF WmfPlayer::box(qint16 left, qint16 top, qint16 right, qint16 bottom)
     return QRectF(QPointF(left, top), QPointF(right, bottom)).normalized();
 }
 
-QRectF WmfPlayer::readExtent(ByteReader &in)
+std::optional<QPointF> WmfPlayer::readPoint(ByteReader &in)
+{
+    // Records keep a point as y, x.
+    const qint16 y = in.i16();
+    const qint16 x = in.i16();
+    if (!in.ok())
+        return std::nullopt;
+    return QPointF(x, y);
+}
+
+std::optional<QRectF> WmfPlayer::readExtent(ByteReader &in)
 {
     // Bitmap records keep a place and size as height, width, y, x.
     const qint16 height = in.i16();
     const qint16 width = in.i16();
     const qint16 y = in.i16();
     const qint16 x = in.i16();
+    if (!in.ok())
+        return std::nullopt;
     return QRectF(x, y, width, height);
 }
 
-QRectF WmfPlayer::readBox(ByteReader &in)
+std::optional<QRectF> WmfPlayer::readBox(ByteReader &in)
 {
     // Drawing records keep their rectangle's edges bottom first.
     const qint16 bottom = in.i16();
     const qint16 right = in.i16();
     const qint16 top = in.i16();
     const qint16 left = in.i16();
+    if (!in.ok())
+        return std::nullopt;
     return box(left, top, right, bottom);
 }
 
@@ -713,8 +727,19 @@ void WmfPlayer::blit(quint32 rop, const QRectF &target, QByteArrayView dib, QRec
 
 void WmfPlayer::record(quint16 function, ByteReader &in)
 {
-    // Parameters are read first and checked once: a record too short for
-    // its own parameters is passed over.
+    // Each group plays the records it knows. Parameters are read first and
+    // checked once: a record too short for its own parameters is passed over.
+    if (stateRecord(function, in) || objectRecord(function, in) || clipRecord(function, in)
+        || drawingRecord(function, in) || textRecord(function, in) || bitmapRecord(function, in))
+        return;
+    // Palettes, flood fills, escapes, device-dependent bitmaps, text
+    // justification and the like have no effect on this picture.
+}
+
+// --- State: saved states, modes, colours, window and viewport ---------------
+
+bool WmfPlayer::stateRecord(quint16 function, ByteReader &in)
+{
     State &s = m_state;
     switch (function) {
     case SaveDc:
@@ -722,479 +747,528 @@ void WmfPlayer::record(quint16 function, ByteReader &in)
             m_saved.append(s);
         else
             ++m_unsavedDepth;
-        return;
-    case RestoreDc: {
-        const int which = in.i16();
-        if (!in.ok() || which == 0)
-            return;
-        qsizetype keep = -1;
-        if (which < 0) {
-            int levels = -which;
-            const int absorbed = qMin(levels, m_unsavedDepth);
-            m_unsavedDepth -= absorbed;
-            levels -= absorbed;
-            if (levels == 0 || levels > m_saved.size())
-                return;
-            keep = m_saved.size() - levels;
-        } else {
-            if (which > m_saved.size())
-                return;
-            keep = which - 1;
-        }
-        s = m_saved.at(keep);
-        m_saved.resize(keep);
-        m_transformDirty = m_clipDirty = true;
-        return;
-    }
-    case SetBkMode: {
-        const int mode = in.u16();
-        if (in.ok())
+        return true;
+    case RestoreDc:
+        if (const int which = in.i16(); in.ok())
+            restoreState(which);
+        return true;
+    case SetBkMode:
+        if (const int mode = in.u16(); in.ok())
             s.opaqueBackground = mode == 2;
-        return;
-    }
-    case SetMapMode: {
-        const int mode = in.u16();
-        if (in.ok() && mode >= 1 && mode <= 8) {
+        return true;
+    case SetMapMode:
+        if (const int mode = in.u16(); in.ok() && mode >= 1 && mode <= 8) {
             s.mapMode = mode;
             m_transformDirty = true;
         }
-        return;
-    }
-    case SetPolyFillMode: {
-        const int mode = in.u16();
-        if (in.ok())
+        return true;
+    case SetPolyFillMode:
+        if (const int mode = in.u16(); in.ok())
             s.fillRule = mode == 2 ? Qt::WindingFill : Qt::OddEvenFill;
-        return;
-    }
-    case SetTextAlign: {
-        const int align = in.u16();
-        if (in.ok())
+        return true;
+    case SetTextAlign:
+        if (const int align = in.u16(); in.ok())
             s.textAlign = align;
-        return;
-    }
+        return true;
     case SetBkColor:
-    case SetTextColor: {
-        const QColor c = colour(in.u32());
-        if (in.ok())
+    case SetTextColor:
+        if (const QColor c = color(in.u32()); in.ok())
             (function == SetBkColor ? s.backgroundColor : s.textColor) = c;
-        return;
-    }
+        return true;
     case SetWindowOrg:
     case SetWindowExt:
     case SetViewportOrg:
     case SetViewportExt:
     case OffsetWindowOrg:
-    case OffsetViewportOrg: {
-        const qint16 y = in.i16();
-        const qint16 x = in.i16();
-        if (!in.ok())
-            return;
-        const QPointF p(x, y);
-        switch (function) {
-        case SetWindowOrg: s.windowOrg = p; break;
-        case SetWindowExt: if (x != 0 && y != 0) s.windowExt = p; break;
-        case SetViewportOrg: s.viewportOrg = p; break;
-        case SetViewportExt: if (x != 0 && y != 0) s.viewportExt = p; break;
-        case OffsetWindowOrg: s.windowOrg += p; break;
-        default: s.viewportOrg += p; break;
-        }
-        m_transformDirty = true;
-        return;
-    }
+    case OffsetViewportOrg:
+        if (const std::optional<QPointF> p = readPoint(in))
+            placeWindowOrViewport(function, *p);
+        return true;
     case ScaleWindowExt:
-    case ScaleViewportExt: {
-        const qint16 yDenominator = in.i16();
-        const qint16 yNumerator = in.i16();
-        const qint16 xDenominator = in.i16();
-        const qint16 xNumerator = in.i16();
-        if (!in.ok() || xDenominator == 0 || yDenominator == 0 || xNumerator == 0 || yNumerator == 0)
-            return;
-        QPointF &extent = function == ScaleWindowExt ? s.windowExt : s.viewportExt;
-        extent = QPointF(extent.x() * xNumerator / xDenominator, extent.y() * yNumerator / yDenominator);
-        m_transformDirty = true;
-        return;
+    case ScaleViewportExt:
+        scaleExtent(function, in);
+        return true;
+    default:
+        return false;
     }
+}
 
-    // Objects.
+void WmfPlayer::restoreState(int which)
+{
+    // A negative number counts back from the latest saved state, taking
+    // the saves that did not fit first; a positive one names a state.
+    if (which == 0)
+        return;
+    qsizetype keep = -1;
+    if (which < 0) {
+        int levels = -which;
+        const int absorbed = qMin(levels, m_unsavedDepth);
+        m_unsavedDepth -= absorbed;
+        levels -= absorbed;
+        if (levels == 0 || levels > m_saved.size())
+            return;
+        keep = m_saved.size() - levels;
+    } else {
+        if (which > m_saved.size())
+            return;
+        keep = which - 1;
+    }
+    m_state = m_saved.at(keep);
+    m_saved.resize(keep);
+    m_transformDirty = m_clipDirty = true;
+}
+
+void WmfPlayer::placeWindowOrViewport(quint16 function, QPointF p)
+{
+    State &s = m_state;
+    // An extent of zero would make the mapping singular: it is ignored.
+    const bool usableExtent = p.x() != 0 && p.y() != 0;
+    switch (function) {
+    case SetWindowOrg: s.windowOrg = p; break;
+    case SetWindowExt: if (usableExtent) s.windowExt = p; break;
+    case SetViewportOrg: s.viewportOrg = p; break;
+    case SetViewportExt: if (usableExtent) s.viewportExt = p; break;
+    case OffsetWindowOrg: s.windowOrg += p; break;
+    default: s.viewportOrg += p; break;
+    }
+    m_transformDirty = true;
+}
+
+void WmfPlayer::scaleExtent(quint16 function, ByteReader &in)
+{
+    const qint16 yDenominator = in.i16();
+    const qint16 yNumerator = in.i16();
+    const qint16 xDenominator = in.i16();
+    const qint16 xNumerator = in.i16();
+    if (!in.ok() || xDenominator == 0 || yDenominator == 0 || xNumerator == 0 || yNumerator == 0)
+        return;
+    QPointF &extent = function == ScaleWindowExt ? m_state.windowExt : m_state.viewportExt;
+    extent = QPointF(extent.x() * xNumerator / xDenominator, extent.y() * yNumerator / yDenominator);
+    m_transformDirty = true;
+}
+
+// --- Objects: pens, brushes, fonts, palettes and regions --------------------
+
+bool WmfPlayer::objectRecord(quint16 function, ByteReader &in)
+{
+    // A record too short still makes its object, which keeps the table's
+    // numbering for the records that select objects by number.
+    switch (function) {
     case CreatePenIndirect: {
         const quint16 style = in.u16();
         const qint16 width = in.i16();
         in.i16();
-        const QColor c = colour(in.u32());
-        if (in.ok())
-            createObject(makePen(style, width, c));
-        else
-            createObject(QPen(Qt::black)); // keeps the table's numbering
-        return;
+        const QColor c = color(in.u32());
+        createObject(in.ok() ? makePen(style, width, c) : QPen(Qt::black));
+        return true;
     }
     case CreateBrushIndirect: {
         const quint16 style = in.u16();
-        const QColor c = colour(in.u32());
+        const QColor c = color(in.u32());
         const quint16 hatch = in.u16();
         createObject(in.ok() ? makeBrush(style, c, hatch) : QBrush(Qt::black));
-        return;
+        return true;
     }
     case DibCreatePatternBrush: {
         in.u16(); // style
         const quint16 usage = in.u16();
         const QImage pattern = usage == DibPalColors ? QImage() : decodeBitmap(in.bytes(in.remaining()));
         createObject(pattern.isNull() ? QBrush(Qt::black) : QBrush(pattern));
-        return;
+        return true;
     }
     case CreatePatternBrush: // an old device-dependent bitmap: a neutral grey
         createObject(QBrush(Qt::gray));
-        return;
-    case CreateFontIndirect: {
-        const qsizetype size = in.remaining();
-        Font font = makeFont(in, size);
-        createObject(std::move(font));
-        return;
-    }
+        return true;
+    case CreateFontIndirect:
+        createObject(makeFont(in, in.remaining()));
+        return true;
     case CreatePalette:
         createObject(Palette{});
-        return;
+        return true;
     case CreateRegion:
         createObject(Region{readRegion(in)});
-        return;
-    case SelectObject: {
-        const int index = in.u16();
-        if (in.ok())
+        return true;
+    case SelectObject:
+        if (const int index = in.u16(); in.ok())
             selectObject(index);
-        return;
-    }
-    case DeleteObject: {
-        const int index = in.u16();
-        if (in.ok())
+        return true;
+    case DeleteObject:
+        if (const int index = in.u16(); in.ok())
             deleteObject(index);
-        return;
+        return true;
+    default:
+        return false;
     }
+}
 
-    // Clipping.
+// --- Clipping -----------------------------------------------------------------
+
+bool WmfPlayer::clipRecord(quint16 function, ByteReader &in)
+{
+    switch (function) {
     case IntersectClipRect:
-    case ExcludeClipRect: {
-        const QRectF bounds = readBox(in);
-        if (!in.ok())
-            return;
-        QPainterPath area;
-        area.addRect(bounds);
-        area = transform().map(area);
-        if (function == ExcludeClipRect) {
-            QPainterPath outside;
-            outside.setFillRule(Qt::OddEvenFill);
-            outside.addRect(m_frame.adjusted(-1, -1, 1, 1));
-            outside.addPath(area);
-            area = outside;
-        }
-        intersectClip(area);
-        return;
+    case ExcludeClipRect:
+        if (const std::optional<QRectF> bounds = readBox(in))
+            clipToBox(*bounds, function == ExcludeClipRect);
+        return true;
+    case SelectClipRegion:
+        if (const int index = in.u16(); in.ok())
+            selectClipRegion(index);
+        return true;
+    case OffsetClipRgn:
+        if (const std::optional<QPointF> p = readPoint(in); p && m_state.clipped)
+            offsetClip(*p);
+        return true;
+    default:
+        return false;
     }
-    case SelectClipRegion: {
-        const int index = in.u16();
-        if (!in.ok())
-            return;
-        const Object *object = size_t(index) < m_objects.size() ? &m_objects[size_t(index)] : nullptr;
-        if (const auto *region = object ? std::get_if<Region>(object) : nullptr) {
-            spend(region->path.elementCount());
-            s.clipped = true;
-            s.clip = {transform().map(region->path)};
-        } else {
-            s.clipped = false;
-            s.clip.clear();
-        }
-        m_clipDirty = true;
-        return;
-    }
-    case OffsetClipRgn: {
-        const qint16 y = in.i16();
-        const qint16 x = in.i16();
-        if (!in.ok() || !s.clipped)
-            return;
-        const QTransform t = transform();
-        for (QPainterPath &step : s.clip) {
-            spend(step.elementCount());
-            step.translate(x * t.m11(), y * t.m22());
-        }
-        m_clipDirty = true;
-        return;
-    }
+}
 
-    // Lines and shapes.
-    case MoveTo:
-    case LineTo: {
-        const qint16 y = in.i16();
-        const qint16 x = in.i16();
-        if (!in.ok())
-            return;
-        const QPointF p(x, y);
-        if (function == LineTo) {
-            spendArea(QRectF(s.position, p), true);
-            prepare(false);
-            m_painter.drawLine(s.position, p);
-        }
-        s.position = p;
-        return;
+void WmfPlayer::clipToBox(const QRectF &bounds, bool exclude)
+{
+    QPainterPath area;
+    area.addRect(bounds);
+    area = transform().map(area);
+    if (exclude) {
+        QPainterPath outside;
+        outside.setFillRule(Qt::OddEvenFill);
+        outside.addRect(m_frame.adjusted(-1, -1, 1, 1));
+        outside.addPath(area);
+        area = outside;
     }
+    intersectClip(area);
+}
+
+void WmfPlayer::selectClipRegion(int index)
+{
+    State &s = m_state;
+    const Object *object = size_t(index) < m_objects.size() ? &m_objects[size_t(index)] : nullptr;
+    if (const auto *region = object ? std::get_if<Region>(object) : nullptr) {
+        spend(region->path.elementCount());
+        s.clipped = true;
+        s.clip = {transform().map(region->path)};
+    } else {
+        s.clipped = false;
+        s.clip.clear();
+    }
+    m_clipDirty = true;
+}
+
+void WmfPlayer::offsetClip(QPointF by)
+{
+    const QTransform t = transform();
+    for (QPainterPath &step : m_state.clip) {
+        spend(step.elementCount());
+        step.translate(by.x() * t.m11(), by.y() * t.m22());
+    }
+    m_clipDirty = true;
+}
+
+// --- Drawing: lines, shapes and regions ---------------------------------------
+
+bool WmfPlayer::drawingRecord(quint16 function, ByteReader &in)
+{
+    switch (function) {
+    case MoveTo:
+    case LineTo:
+        if (const std::optional<QPointF> p = readPoint(in))
+            moveOrDrawLine(*p, function == LineTo);
+        return true;
     case SetPixel: {
-        const QColor c = colour(in.u32());
-        const qint16 y = in.i16();
-        const qint16 x = in.i16();
-        if (!in.ok())
-            return;
-        prepare(false);
-        m_painter.fillRect(QRectF(x, y, 1, 1), c);
-        return;
+        const QColor c = color(in.u32());
+        if (const std::optional<QPointF> p = readPoint(in)) {
+            prepare(false);
+            m_painter.fillRect(QRectF(*p, QSizeF(1, 1)), c);
+        }
+        return true;
     }
     case Polyline:
-    case Polygon: {
-        const int count = in.i16();
-        if (!in.ok() || count <= 0 || !in.has(qint64(count) * 4))
-            return;
-        QPolygonF points;
-        points.reserve(count);
-        for (int i = 0; i < count; ++i) {
-            const qint16 x = in.i16();
-            const qint16 y = in.i16();
-            points.append(QPointF(x, y));
-        }
-        spend(edgeWork(points, logicalRowsPerPixel()));
-        spendArea(points.boundingRect(), true);
-        if (function == Polyline) {
-            prepare(false);
-            m_painter.drawPolyline(points);
-        } else {
-            prepare(true);
-            m_painter.drawPolygon(points, s.fillRule);
-        }
-        return;
-    }
-    case PolyPolygon: {
-        const int polygons = in.u16();
-        if (!in.ok() || !in.has(qint64(polygons) * 2))
-            return;
-        QList<int> counts;
-        qint64 total = 0;
-        for (int i = 0; i < polygons; ++i) {
-            counts.append(in.u16());
-            total += counts.constLast();
-        }
-        if (!in.has(total * 4))
-            return;
-        QPainterPath path;
-        path.setFillRule(s.fillRule);
-        for (int count : std::as_const(counts)) {
-            QPolygonF points;
-            points.reserve(count);
-            for (int i = 0; i < count; ++i) {
-                const qint16 x = in.i16();
-                const qint16 y = in.i16();
-                points.append(QPointF(x, y));
-            }
-            if (!points.isEmpty()) {
-                path.addPolygon(points);
-                path.closeSubpath();
-            }
-        }
-        drawPath(path, true);
-        return;
-    }
+    case Polygon:
+        drawPolygon(in, function == Polygon);
+        return true;
+    case PolyPolygon:
+        drawPolyPolygon(in);
+        return true;
     case Rectangle:
-    case Ellipse: {
-        const QRectF bounds = readBox(in);
-        if (!in.ok())
-            return;
-        spendArea(bounds, true);
-        prepare(true);
-        if (function == Rectangle)
-            m_painter.drawRect(bounds);
-        else
-            m_painter.drawEllipse(bounds);
-        return;
-    }
-    case RoundRect: {
-        const qint16 cornerHeight = in.i16();
-        const qint16 cornerWidth = in.i16();
-        const QRectF bounds = readBox(in);
-        if (!in.ok())
-            return;
-        spendArea(bounds, true);
-        prepare(true);
-        m_painter.drawRoundedRect(bounds, qAbs(cornerWidth) / 2.0, qAbs(cornerHeight) / 2.0,
-                                  Qt::AbsoluteSize);
-        return;
-    }
+    case Ellipse:
+    case RoundRect:
+        drawBox(function, in);
+        return true;
     case Arc:
     case Pie:
-    case Chord: {
-        const qint16 yEnd = in.i16();
-        const qint16 xEnd = in.i16();
-        const qint16 yStart = in.i16();
-        const qint16 xStart = in.i16();
-        const QRectF r = readBox(in);
-        if (!in.ok() || r.width() == 0 || r.height() == 0)
-            return;
-        // The radials through the two points cut the ellipse; the figure
-        // runs counter-clockwise from the first cut to the second. Qt's
-        // angles are those of the unit circle before it is stretched to
-        // the ellipse, hence the division by the radii.
-        const QPointF c = r.center();
-        const auto angleOf = [&](double x, double y) {
-            return std::atan2(-(y - c.y()) / (r.height() / 2), (x - c.x()) / (r.width() / 2)) * 180.0 / std::numbers::pi;
-        };
-        const double start = angleOf(xStart, yStart);
-        double sweep = angleOf(xEnd, yEnd) - start;
-        while (sweep <= 0)
-            sweep += 360;
-        QPainterPath path;
-        if (function == Pie) {
-            path.moveTo(c);
-            path.arcTo(r, start, sweep);
-            path.closeSubpath();
-        } else {
-            path.arcMoveTo(r, start);
-            path.arcTo(r, start, sweep);
-            if (function == Chord)
-                path.closeSubpath();
-        }
-        drawPath(path, function != Arc);
-        return;
-    }
+    case Chord:
+        drawArc(function, in);
+        return true;
     case FillRegion:
     case PaintRegion:
-    case FrameRegion: {
-        const int regionIndex = in.u16();
-        const int brushIndex = function == PaintRegion ? -1 : in.u16();
-        if (!in.ok() || size_t(regionIndex) >= m_objects.size())
-            return;
-        const auto *region = std::get_if<Region>(&m_objects[size_t(regionIndex)]);
-        if (!region)
-            return;
-        QBrush brush = s.brush;
-        if (brushIndex >= 0 && size_t(brushIndex) < m_objects.size()) {
-            if (const auto *chosen = std::get_if<QBrush>(&m_objects[size_t(brushIndex)]))
-                brush = *chosen;
-        }
-        spendPath(region->path, false);
-        prepare(false);
-        if (function == FrameRegion)
-            m_painter.strokePath(region->path, QPen(brush, 0));
-        else
-            m_painter.fillPath(region->path, brush);
-        return;
+    case FrameRegion:
+        paintRegion(function, in);
+        return true;
+    default:
+        return false;
     }
+}
 
-    // Text.
+void WmfPlayer::moveOrDrawLine(QPointF to, bool draw)
+{
+    if (draw) {
+        spendArea(QRectF(m_state.position, to), true);
+        prepare(false);
+        m_painter.drawLine(m_state.position, to);
+    }
+    m_state.position = to;
+}
+
+QPolygonF WmfPlayer::readPoints(ByteReader &in, int count)
+{
+    // The caller has checked that the record holds `count` points.
+    QPolygonF points;
+    points.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const qint16 x = in.i16();
+        const qint16 y = in.i16();
+        points.append(QPointF(x, y));
+    }
+    return points;
+}
+
+void WmfPlayer::drawPolygon(ByteReader &in, bool closed)
+{
+    const int count = in.i16();
+    if (!in.ok() || count <= 0 || !in.has(qint64(count) * 4))
+        return;
+    const QPolygonF points = readPoints(in, count);
+    spend(edgeWork(points, logicalRowsPerPixel()));
+    spendArea(points.boundingRect(), true);
+    prepare(closed);
+    if (closed)
+        m_painter.drawPolygon(points, m_state.fillRule);
+    else
+        m_painter.drawPolyline(points);
+}
+
+void WmfPlayer::drawPolyPolygon(ByteReader &in)
+{
+    const int polygons = in.u16();
+    if (!in.ok() || !in.has(qint64(polygons) * 2))
+        return;
+    QList<int> counts;
+    qint64 total = 0;
+    for (int i = 0; i < polygons; ++i) {
+        counts.append(in.u16());
+        total += counts.constLast();
+    }
+    if (!in.has(total * 4))
+        return;
+    QPainterPath path;
+    path.setFillRule(m_state.fillRule);
+    for (int count : std::as_const(counts)) {
+        const QPolygonF points = readPoints(in, count);
+        if (!points.isEmpty()) {
+            path.addPolygon(points);
+            path.closeSubpath();
+        }
+    }
+    drawPath(path, true);
+}
+
+void WmfPlayer::drawBox(quint16 function, ByteReader &in)
+{
+    // A rounded rectangle's corner size comes before its rectangle.
+    const qint16 cornerHeight = function == RoundRect ? in.i16() : 0;
+    const qint16 cornerWidth = function == RoundRect ? in.i16() : 0;
+    const std::optional<QRectF> bounds = readBox(in);
+    if (!bounds)
+        return;
+    spendArea(*bounds, true);
+    prepare(true);
+    if (function == Rectangle)
+        m_painter.drawRect(*bounds);
+    else if (function == Ellipse)
+        m_painter.drawEllipse(*bounds);
+    else
+        m_painter.drawRoundedRect(*bounds, qAbs(cornerWidth) / 2.0, qAbs(cornerHeight) / 2.0, Qt::AbsoluteSize);
+}
+
+void WmfPlayer::drawArc(quint16 function, ByteReader &in)
+{
+    const qint16 yEnd = in.i16();
+    const qint16 xEnd = in.i16();
+    const qint16 yStart = in.i16();
+    const qint16 xStart = in.i16();
+    const std::optional<QRectF> bounds = readBox(in);
+    if (!bounds || bounds->width() == 0 || bounds->height() == 0)
+        return;
+    // The radials through the two points cut the ellipse; the figure runs
+    // counter-clockwise from the first cut to the second. Qt's angles are
+    // those of the unit circle before it is stretched to the ellipse, hence
+    // the division by the radii.
+    const QRectF &r = *bounds;
+    const QPointF c = r.center();
+    const auto angleOf = [&](double x, double y) {
+        return std::atan2(-(y - c.y()) / (r.height() / 2), (x - c.x()) / (r.width() / 2)) * 180.0 / std::numbers::pi;
+    };
+    const double start = angleOf(xStart, yStart);
+    double sweep = angleOf(xEnd, yEnd) - start;
+    while (sweep <= 0)
+        sweep += 360;
+    QPainterPath path;
+    if (function == Pie) {
+        path.moveTo(c);
+        path.arcTo(r, start, sweep);
+        path.closeSubpath();
+    } else {
+        path.arcMoveTo(r, start);
+        path.arcTo(r, start, sweep);
+        if (function == Chord)
+            path.closeSubpath();
+    }
+    drawPath(path, function != Arc);
+}
+
+void WmfPlayer::paintRegion(quint16 function, ByteReader &in)
+{
+    const int regionIndex = in.u16();
+    const int brushIndex = function == PaintRegion ? -1 : in.u16();
+    if (!in.ok() || size_t(regionIndex) >= m_objects.size())
+        return;
+    const auto *region = std::get_if<Region>(&m_objects[size_t(regionIndex)]);
+    if (!region)
+        return;
+    // PaintRegion uses the selected brush; the others name theirs.
+    QBrush brush = m_state.brush;
+    if (brushIndex >= 0 && size_t(brushIndex) < m_objects.size()) {
+        if (const auto *chosen = std::get_if<QBrush>(&m_objects[size_t(brushIndex)]))
+            brush = *chosen;
+    }
+    spendPath(region->path, false);
+    prepare(false);
+    if (function == FrameRegion)
+        m_painter.strokePath(region->path, QPen(brush, 0));
+    else
+        m_painter.fillPath(region->path, brush);
+}
+
+// --- Text -------------------------------------------------------------------
+
+bool WmfPlayer::textRecord(quint16 function, ByteReader &in)
+{
+    switch (function) {
     case TextOut: {
         const int length = in.i16();
         if (!in.ok() || length <= 0)
-            return;
+            return true;
         const QByteArrayView text = in.bytes(length + (length & 1));
-        const qint16 y = in.i16();
-        const qint16 x = in.i16();
-        if (in.ok())
-            textOut(QPointF(x, y), text.first(length), {}, 0, nullptr);
-        return;
+        if (const std::optional<QPointF> at = readPoint(in))
+            textOut(*at, text.first(length), {}, 0, nullptr);
+        return true;
     }
-    case ExtTextOut: {
-        const qint16 y = in.i16();
-        const qint16 x = in.i16();
-        const int length = in.i16();
-        const int options = in.u16();
-        QRectF clip;
-        const bool hasRect = options & (EtoOpaque | EtoClipped);
-        if (hasRect) {
-            const qint16 left = in.i16();
-            const qint16 top = in.i16();
-            const qint16 right = in.i16();
-            const qint16 bottom = in.i16();
-            clip = box(left, top, right, bottom);
-        }
-        if (!in.ok() || length < 0)
-            return;
-        const QByteArrayView text = in.bytes(length + (length & 1));
-        if (!in.ok())
-            return;
-        QList<qreal> advances;
-        if (length > 0 && in.has(qint64(length) * 2)) {
-            advances.reserve(length);
-            for (int i = 0; i < length; ++i)
-                advances.append(in.i16());
-        }
-        if (length == 0) {
-            // No text: only the opaque rectangle, if any.
-            if (hasRect && (options & EtoOpaque)) {
-                spendArea(clip, false);
-                prepare(false);
-                m_painter.fillRect(clip, s.backgroundColor);
-            }
-            return;
-        }
-        textOut(QPointF(x, y), text.first(length), advances, options, hasRect ? &clip : nullptr);
-        return;
+    case ExtTextOut:
+        extTextOut(in);
+        return true;
+    default:
+        return false;
     }
+}
 
-    // Bitmaps.
+void WmfPlayer::extTextOut(ByteReader &in)
+{
+    const qint16 y = in.i16();
+    const qint16 x = in.i16();
+    const int length = in.i16();
+    const int options = in.u16();
+    QRectF clip;
+    const bool hasRect = options & (EtoOpaque | EtoClipped);
+    if (hasRect) {
+        // This record keeps its rectangle left first.
+        const qint16 left = in.i16();
+        const qint16 top = in.i16();
+        const qint16 right = in.i16();
+        const qint16 bottom = in.i16();
+        clip = box(left, top, right, bottom);
+    }
+    if (!in.ok() || length < 0)
+        return;
+    const QByteArrayView text = in.bytes(length + (length & 1));
+    if (!in.ok())
+        return;
+    QList<qreal> advances;
+    if (length > 0 && in.has(qint64(length) * 2)) {
+        advances.reserve(length);
+        for (int i = 0; i < length; ++i)
+            advances.append(in.i16());
+    }
+    if (length > 0) {
+        textOut(QPointF(x, y), text.first(length), advances, options, hasRect ? &clip : nullptr);
+    } else if (hasRect && (options & EtoOpaque)) {
+        // No text: only the opaque rectangle.
+        spendArea(clip, false);
+        prepare(false);
+        m_painter.fillRect(clip, m_state.backgroundColor);
+    }
+}
+
+// --- Bitmaps ----------------------------------------------------------------
+
+bool WmfPlayer::bitmapRecord(quint16 function, ByteReader &in)
+{
+    switch (function) {
     case PatBlt: {
         const quint32 rop = in.u32();
-        const QRectF target = readExtent(in);
-        if (in.ok())
-            patternBlit(rop, target.normalized());
-        return;
+        if (const std::optional<QRectF> target = readExtent(in))
+            patternBlit(rop, target->normalized());
+        return true;
     }
     case DibBitBlt:
-    case DibStretchBlt: {
-        // Without a bitmap the record has one more reserved word and acts
-        // as a pattern fill.
-        const bool stretch = function == DibStretchBlt;
-        const bool withBitmap = in.size() != (stretch ? 22 : 18);
-        const quint32 rop = in.u32();
-        qint16 sourceHeight = 0;
-        qint16 sourceWidth = 0;
-        if (stretch) {
-            sourceHeight = in.i16();
-            sourceWidth = in.i16();
-        }
-        const qint16 ySource = in.i16();
-        const qint16 xSource = in.i16();
-        if (!withBitmap)
-            in.skip(2);
-        const QRectF target = readExtent(in);
-        if (!in.ok())
-            return;
-        if (!stretch) {
-            sourceWidth = qint16(target.width());
-            sourceHeight = qint16(target.height());
-        }
-        const QByteArrayView dib = withBitmap ? in.bytes(in.remaining()) : QByteArrayView();
-        blit(rop, target, dib, QRectF(xSource, ySource, sourceWidth, sourceHeight), false);
-        return;
-    }
+    case DibStretchBlt:
+        dibBitBlt(function == DibStretchBlt, in);
+        return true;
     case StretchDib: {
         const quint32 rop = in.u32();
         const int usage = in.u16();
-        const QRectF source = readExtent(in);
-        const QRectF target = readExtent(in);
-        if (!in.ok() || usage == DibPalColors)
-            return;
-        const QByteArrayView dib = in.bytes(in.remaining());
-        blit(rop, target, dib, source, true);
-        return;
+        const std::optional<QRectF> source = readExtent(in);
+        const std::optional<QRectF> target = readExtent(in);
+        if (source && target && usage != DibPalColors)
+            blit(rop, *target, in.bytes(in.remaining()), *source, true);
+        return true;
     }
     case SetDibToDev: {
         const int usage = in.u16();
         in.u16(); // scan count
         in.u16(); // start scan
-        const qint16 ySource = in.i16();
-        const qint16 xSource = in.i16();
-        const QRectF target = readExtent(in);
-        if (!in.ok() || usage == DibPalColors)
-            return;
-        blit(SrcCopy, target, in.bytes(in.remaining()), QRectF(QPointF(xSource, ySource), target.size()), true);
-        return;
+        const std::optional<QPointF> from = readPoint(in);
+        const std::optional<QRectF> target = readExtent(in);
+        if (from && target && usage != DibPalColors)
+            blit(SrcCopy, *target, in.bytes(in.remaining()), QRectF(*from, target->size()), true);
+        return true;
     }
-
     default:
-        // Palettes, flood fills, escapes, device-dependent bitmaps, text
-        // justification and the like have no effect on this picture.
-        return;
+        return false;
     }
+}
+
+void WmfPlayer::dibBitBlt(bool stretch, ByteReader &in)
+{
+    // Without a bitmap the record has one more reserved word and acts as a
+    // pattern fill.
+    const bool withBitmap = in.size() != (stretch ? 22 : 18);
+    const quint32 rop = in.u32();
+    qint16 sourceHeight = 0;
+    qint16 sourceWidth = 0;
+    if (stretch) {
+        sourceHeight = in.i16();
+        sourceWidth = in.i16();
+    }
+    const std::optional<QPointF> from = readPoint(in);
+    if (!withBitmap)
+        in.skip(2);
+    const std::optional<QRectF> target = readExtent(in);
+    if (!from || !target)
+        return;
+    if (!stretch) {
+        sourceWidth = qint16(target->width());
+        sourceHeight = qint16(target->height());
+    }
+    const QByteArrayView dib = withBitmap ? in.bytes(in.remaining()) : QByteArrayView();
+    blit(rop, *target, dib, QRectF(from->x(), from->y(), sourceWidth, sourceHeight), false);
 }
