@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 //
 // Measures what one paint of the button costs next to one paint of a
 // QPushButton of the same size, caption and icon, in the same run:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 //
 // How the event log copes with a long session. A shown log receives
 // 100,000 lines, one per turn of the event loop, the way mouse moves and

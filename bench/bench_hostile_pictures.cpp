@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 //
 // Every hostile file of tests/pictures/hostile put through what the
 // program does with it, each in a process of its own: a picture is
@@ -42,7 +42,7 @@ QString showOnDisabledButton(const QByteArray &bytes, const QString &name)
     return QStringLiteral("loaded, %1 × %2").arg(picture.pixelSize().width()).arg(picture.pixelSize().height());
 }
 
-QString readColours(const QByteArray &bytes)
+QString readColors(const QByteArray &bytes)
 {
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
@@ -78,7 +78,7 @@ int runOne(const QString &name)
             small.save(&buffer, "BMP");
             outcome = showOnDisabledButton(bmp, name);
         } else if (name.contains(QLatin1String(".conf"))) {
-            outcome = readColours(bytes);
+            outcome = readColors(bytes);
         } else {
             outcome = showOnDisabledButton(bytes, HostileFiles::plainName(name));
         }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 //
 // How fast a full event log is taken away. A shown log holds its most
 // lines (32,767), events as the windows log them, texts with commas and

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 //
 // The baseline of the start-up benchmarks: a minimal Qt program that shows
 // one window of the main window's size with as many plain Qt widgets as

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 //
 // How long the General window takes from being opened to its first paint,
 // against a plain dialog with the same number of plain Qt widgets at the

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 //
 // From starting the program to the first paint of its main window, against
 // a minimal Qt program that shows one window with the same number of plain

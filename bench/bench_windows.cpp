@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 //
 // The program's windows as a user opens them from the main window:
 //  1. a session that opens every window once (each demonstration window

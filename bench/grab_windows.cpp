@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 //
 // Saves a picture of the main window and of every window it opens, as each
 // looks at its first paint, into a folder: two runs (before and after a

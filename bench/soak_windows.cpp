@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 //
 // Soak: opens and closes each window of the program many times in one
 // process, from the main window's buttons as a user does, each time up to

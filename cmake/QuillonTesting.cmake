@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# Copyright (c) 2026 Veltor. All rights reserved.
+# Copyright (c) 2026 Veltor
 #
 # quillon_add_test(<name> SOURCES <files...> LIBS <targets...> [REAL_X])
 # Builds one QtTest executable and registers it with CTest. Tests run

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 #include "ButtonRenderer.h"
 
 #include "CaptionLayout.h"
@@ -70,18 +70,18 @@ void bevelBand(QPainter &painter, const QRect &r, int width, const QColor &topLe
         bevelRing(painter, r.adjusted(ring, ring, -ring, -ring), topLeft, bottomRight);
 }
 
-void frameRing(QPainter &painter, const QRect &r, int width, const QColor &colour)
+void frameRing(QPainter &painter, const QRect &r, int width, const QColor &color)
 {
     if (width <= 0 || r.width() <= 0 || r.height() <= 0)
         return;
     width = qMin(width, (qMin(r.width(), r.height()) + 1) / 2);
-    painter.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
-    painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
-    painter.fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
-    painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), width), color);
+    painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), color);
+    painter.fillRect(QRect(r.left(), r.top(), width, r.height()), color);
+    painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), color);
 }
 
-void dottedRect(QPainter &painter, const QRect &r, const QColor &colour)
+void dottedRect(QPainter &painter, const QRect &r, const QColor &color)
 {
     if (r.width() < 2 || r.height() < 2)
         return;
@@ -102,7 +102,7 @@ void dottedRect(QPainter &painter, const QRect &r, const QColor &colour)
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(colour, 0));
+    painter.setPen(QPen(color, 0));
     painter.drawPoints(dots);
     painter.restore();
 }
@@ -165,7 +165,7 @@ void ButtonRenderer::paintCaption(QPainter &painter, const Quillon &button, Cach
 {
     const CaptionLayout &layout = *caption.layout;
     if (state.enabled) {
-        const QColor foreground = colour(button.foreColor());
+        const QColor foreground = color(button.foreColor());
         if (paintCaptionStamp(painter, caption, topLeft, true, foreground, QColor()))
             return;
         painter.setPen(foreground);
@@ -173,8 +173,8 @@ void ButtonRenderer::paintCaption(QPainter &painter, const Quillon &button, Cach
         return;
     }
     // Classic disabled text: highlight under shadow, embossed.
-    const QColor highlight = colour(button.highlightColor());
-    const QColor shadow = colour(button.shadowColor());
+    const QColor highlight = color(button.highlightColor());
+    const QColor shadow = color(button.shadowColor());
     if (paintCaptionStamp(painter, caption, topLeft, false, shadow, highlight))
         return;
     painter.setPen(highlight);
@@ -215,7 +215,7 @@ QRect inkBounds(const QImage &image, QRgb background)
 bool ButtonRenderer::paintCaptionStamp(QPainter &painter, CachedCaption &caption, QPoint topLeft, bool enabled,
                                        const QColor &foreground, const QColor &highlight)
 {
-    if (m_plainFace.isEmpty() || m_plainFaceColour.alpha() != 255 || foreground.alpha() != 255
+    if (m_plainFace.isEmpty() || m_plainFaceColor.alpha() != 255 || foreground.alpha() != 255
         || (!enabled && highlight.alpha() != 255))
         return false;
     if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1.0
@@ -234,7 +234,7 @@ bool ButtonRenderer::paintCaptionStamp(QPainter &painter, CachedCaption &caption
         return false;
     const int scale = int(factor);
     const int dpi = painter.device()->logicalDpiY();
-    const QRgb face = m_plainFaceColour.rgba();
+    const QRgb face = m_plainFaceColor.rgba();
     const QRgb ink = foreground.rgba();
     const QRgb under = enabled ? 0 : highlight.rgba();
 
@@ -329,7 +329,7 @@ int ButtonRenderer::borderThickness(const Quillon &button)
     return 0;
 }
 
-QColor ButtonRenderer::colour(quint32 value) const
+QColor ButtonRenderer::color(quint32 value) const
 {
     return OleColor::toQColor(value, m_palette);
 }
@@ -342,9 +342,9 @@ QImage ButtonRenderer::pictureImage(const Quillon &button, const ::Picture &pict
     // Only bitmaps have a mask colour; icons, GIFs and metafiles carry
     // their own transparency.
     const bool bitmap = picture.kind() == ::Picture::Kind::Bitmap;
-    const QRgb mask = bitmap ? colour(button.maskColor()).rgb() : 0;
-    const QRgb highlight = embossed ? colour(button.highlightColor()).rgb() : 0;
-    const QRgb shadow = embossed ? colour(button.shadowColor()).rgb() : 0;
+    const QRgb mask = bitmap ? color(button.maskColor()).rgb() : 0;
+    const QRgb highlight = embossed ? color(button.highlightColor()).rgb() : 0;
+    const QRgb shadow = embossed ? color(button.shadowColor()).rgb() : 0;
     for (const CachedPicture &cached : m_pictures) {
         if (cached.source == picture && cached.embossed == embossed && cached.mask == mask
             && cached.highlight == highlight && cached.shadow == shadow)
@@ -403,15 +403,15 @@ void ButtonRenderer::paintFace(QPainter &painter, const Quillon &button, const Q
     if (button.isTransparent() || face.isEmpty())
         return;
     if (button.borderStyle() == Quillon::qlxbySingle && sunken) {
-        painter.fillRect(face, colour(button.alternateBackColor()));
+        painter.fillRect(face, color(button.alternateBackColor()));
         return;
     }
     if (checkedOnly) {
         // The classic checked face: button face and highlight in a fine
         // checkerboard.
         QImage pattern(2, 2, QImage::Format_RGB32);
-        const QRgb back = colour(button.backColor()).rgb();
-        const QRgb light = colour(button.highlightColor()).rgb();
+        const QRgb back = color(button.backColor()).rgb();
+        const QRgb light = color(button.highlightColor()).rgb();
         pattern.setPixel(0, 0, light);
         pattern.setPixel(1, 1, light);
         pattern.setPixel(1, 0, back);
@@ -420,22 +420,22 @@ void ButtonRenderer::paintFace(QPainter &painter, const Quillon &button, const Q
         painter.fillRect(face, QBrush(pattern));
         return;
     }
-    painter.fillRect(face, colour(button.backColor()));
+    painter.fillRect(face, color(button.backColor()));
 }
 
 void ButtonRenderer::paintBorder(QPainter &painter, const Quillon &button, const QRect &part, bool sunken)
 {
-    const QColor highlight = colour(button.highlightColor());
-    const QColor highlightDk = colour(button.highlightDkColor());
-    const QColor shadow = colour(button.shadowColor());
-    const QColor shadowDk = colour(button.shadowDkColor());
+    const QColor highlight = color(button.highlightColor());
+    const QColor highlightDk = color(button.highlightDkColor());
+    const QColor shadow = color(button.shadowColor());
+    const QColor shadowDk = color(button.shadowDkColor());
     const int width = button.borderWidth();
     switch (button.borderStyle()) {
     case Quillon::qlxbyNone:
     case Quillon::qlxbyEllipse:
         return;
     case Quillon::qlxbySingle:
-        frameRing(painter, part, width, colour(button.borderColor()));
+        frameRing(painter, part, width, color(button.borderColor()));
         return;
     case Quillon::qlxbyStandard:
         // An outer and an inner band, each BorderWidth deep.
@@ -481,7 +481,7 @@ void ButtonRenderer::paintRectangular(QPainter &painter, const Quillon &button, 
     // stays where it is, so taking the focus moves nothing.
     QRect frame = rect;
     if (state.focused && state.enabled && button.defaultHighlight()) {
-        frameRing(painter, rect, 1, colour(button.shadowDkColor()));
+        frameRing(painter, rect, 1, color(button.shadowDkColor()));
         frame = rect.adjusted(1, 1, -1, -1);
     }
 
@@ -502,7 +502,7 @@ void ButtonRenderer::paintRectangular(QPainter &painter, const Quillon &button, 
         m_plainFace = faceClip.intersected(mainPart);
         if (geometry.dropDown != DropDown::None && !geometry.dropDownPart.isEmpty())
             m_plainFace.setRight(qMin(m_plainFace.right(), geometry.dropDownPart.left() - 2));
-        m_plainFaceColour = colour(button.borderStyle() == Quillon::qlxbySingle && mainSunken
+        m_plainFaceColor = color(button.borderStyle() == Quillon::qlxbySingle && mainSunken
                                        ? button.alternateBackColor()
                                        : button.backColor());
     }
@@ -520,9 +520,9 @@ void ButtonRenderer::paintRectangular(QPainter &painter, const Quillon &button, 
             const int x = geometry.dropDownPart.left();
             const int inset = qMin(3, rect.height() / 4);
             painter.fillRect(QRect(x - 1, rect.top() + inset, 1, rect.height() - 2 * inset),
-                             colour(button.shadowColor()));
+                             color(button.shadowColor()));
             painter.fillRect(QRect(x, rect.top() + inset, 1, rect.height() - 2 * inset),
-                             colour(button.highlightColor()));
+                             color(button.highlightColor()));
         }
         const QRect zone = dropPart.adjusted(thickness, thickness, -thickness, -thickness);
         painter.save();
@@ -562,7 +562,7 @@ void ButtonRenderer::paintEllipse(QPainter &painter, const Quillon &button, cons
 
     QRectF outer = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
     if (state.focused && state.enabled && button.defaultHighlight()) {
-        painter.setPen(QPen(colour(button.shadowDkColor()), 1));
+        painter.setPen(QPen(color(button.shadowDkColor()), 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(outer);
         outer.adjust(1, 1, -1, -1);
@@ -574,30 +574,30 @@ void ButtonRenderer::paintEllipse(QPainter &painter, const Quillon &button, cons
         QImage pattern;
         if (state.checked && !state.pressed) {
             pattern = QImage(2, 2, QImage::Format_RGB32);
-            const QRgb back = colour(button.backColor()).rgb();
-            const QRgb light = colour(button.highlightColor()).rgb();
+            const QRgb back = color(button.backColor()).rgb();
+            const QRgb light = color(button.highlightColor()).rgb();
             pattern.setPixel(0, 0, light);
             pattern.setPixel(1, 1, light);
             pattern.setPixel(1, 0, back);
             pattern.setPixel(0, 1, back);
             painter.fillPath(face, QBrush(pattern));
         } else {
-            painter.fillPath(face, colour(button.backColor()));
+            painter.fillPath(face, color(button.backColor()));
         }
     }
 
     if (borderShown) {
         if (edge > 0) {
             // The bounding edge of the ellipse.
-            painter.setPen(QPen(colour(button.alternateBackColor()), edge));
+            painter.setPen(QPen(color(button.alternateBackColor()), edge));
             painter.setBrush(Qt::NoBrush);
             const qreal half = (edge - 1) / 2.0;
             painter.drawEllipse(outer.adjusted(half, half, -half, -half));
         }
-        const QColor highlight = colour(button.highlightColor());
-        const QColor highlightDk = colour(button.highlightDkColor());
-        const QColor shadow = colour(button.shadowColor());
-        const QColor shadowDk = colour(button.shadowDkColor());
+        const QColor highlight = color(button.highlightColor());
+        const QColor highlightDk = color(button.highlightDkColor());
+        const QColor shadow = color(button.shadowColor());
+        const QColor shadowDk = color(button.shadowDkColor());
         const QColor ringTopLeft[2] = {sunken ? shadow : highlight, sunken ? shadowDk : highlightDk};
         const QColor ringBottomRight[2] = {sunken ? highlight : shadowDk, sunken ? highlightDk : shadow};
         for (int ring = 0; ring < 2; ++ring) {
@@ -630,7 +630,7 @@ void ButtonRenderer::paintEllipse(QPainter &painter, const Quillon &button, cons
         if (button.focusStyle() == Quillon::qlxfsAroundButton
             || (m_captionRect.isEmpty() && m_pictureRect.isEmpty())) {
             painter.save();
-            QPen pen(colour(button.foreColor()), 0, Qt::CustomDashLine);
+            QPen pen(color(button.foreColor()), 0, Qt::CustomDashLine);
             pen.setDashPattern({1.0, 1.0});
             painter.setPen(pen);
             painter.setBrush(Qt::NoBrush);
@@ -744,15 +744,15 @@ void ButtonRenderer::paintDropDownArrow(QPainter &painter, const Quillon &button
     const int width = zone.width() >= 9 ? 7 : qMax(3, (zone.width() - 2) | 1);
     const int height = (width + 1) / 2;
     const QPoint origin = alignedIn(QSize(width, height), zone, Quillon::qlxaxCenterCenter) + shift;
-    auto triangle = [&](QPoint at, const QColor &colour) {
+    auto triangle = [&](QPoint at, const QColor &color) {
         for (int row = 0; row < height; ++row)
-            painter.fillRect(QRect(at.x() + row, at.y() + row, width - 2 * row, 1), colour);
+            painter.fillRect(QRect(at.x() + row, at.y() + row, width - 2 * row, 1), color);
     };
     if (state.enabled) {
-        triangle(origin, colour(button.foreColor()));
+        triangle(origin, color(button.foreColor()));
     } else {
-        triangle(origin + QPoint(1, 1), colour(button.highlightColor()));
-        triangle(origin, colour(button.shadowColor()));
+        triangle(origin + QPoint(1, 1), color(button.highlightColor()));
+        triangle(origin, color(button.shadowColor()));
     }
 }
 
@@ -778,7 +778,7 @@ void ButtonRenderer::paintFocus(QPainter &painter, const Quillon &button, const 
     }
     painter.save();
     painter.setClipRect(clip);
-    dottedRect(painter, target.intersected(clip), colour(button.foreColor()));
+    dottedRect(painter, target.intersected(clip), color(button.foreColor()));
     painter.restore();
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 #pragma once
 
 #include "Picture.h"
@@ -120,7 +120,7 @@ private:
     static void makeCaptionStamp(CaptionStamp &stamp, const CaptionLayout &layout, QPainter::RenderHints hints,
                                  const QColor &foreground, const QColor &highlight);
 
-    QColor colour(quint32 value) const;
+    QColor color(quint32 value) const;
     /// The picture as drawn: bitmaps masked by MaskColor, and embossed for
     /// the disabled look when asked.
     QImage pictureImage(const Quillon &button, const ::Picture &picture, bool embossed);
@@ -144,7 +144,7 @@ private:
     /// Where this paint's face is one plain colour with nothing drawn on it
     /// yet, within the clip of the face's content; empty when it is not.
     QRect m_plainFace;
-    QColor m_plainFaceColour;
+    QColor m_plainFaceColor;
 };
 
 } // namespace QuillonCtl

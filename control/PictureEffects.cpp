@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 #include "PictureEffects.h"
 
 #include <QPainter>
@@ -62,10 +62,10 @@ QImage embossed(const QImage &image, const QColor &highlight, const QColor &shad
     if (image.isNull())
         return image;
     const QImage ink = inkMask(image);
-    auto tinted = [&ink](const QColor &colour) {
+    auto tinted = [&ink](const QColor &color) {
         QImage layer(ink.size(), QImage::Format_ARGB32_Premultiplied);
         layer.setDevicePixelRatio(ink.devicePixelRatio());
-        layer.fill(colour);
+        layer.fill(color);
         QPainter painter(&layer);
         painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         painter.drawImage(0, 0, ink);

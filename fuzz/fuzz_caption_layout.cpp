@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 // A caption is whatever the user types into the caption box: any text
 // splits into lines at CR, LF or CR LF with the access marks taken out,
 // names at most one access key, which is a character of those lines, and

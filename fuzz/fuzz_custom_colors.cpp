@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 // The custom colours come from a settings file the user edits by hand.
 // Any stored text gives a colour value (white for no text or no 32-bit
 // number), and any file gives sixteen of them. The input serves both as

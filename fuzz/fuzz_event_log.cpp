@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 // The event log writes texts that come from outside the program, such as
 // the text another program drops on the button. Any text is written
 // unchanged between double quotes on a line of its own number, and the

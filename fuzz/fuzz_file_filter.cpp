@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 // Filter text of the file dialog: any text converts into name filters
 // that Qt can take, with no "|" left and a valid start position.
 #include "FileDialogFilter.h"

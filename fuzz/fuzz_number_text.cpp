@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 // The number-reading rule: any text gives a finite number, or the
 // "Overflow" run-time error.
 #include "FuzzSupport.h"

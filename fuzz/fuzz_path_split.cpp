@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 // PathOnly and FileOnly split any text in two at its last separator, and
 // the cleaned dialog result keeps no NUL and no outer blanks.
 #include "FuzzSupport.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 // Picture loader, every format: bytes either load as a picture within the
 // limits or raise a picture error (481, or 7 for too large).
 #include "FuzzSupport.h"

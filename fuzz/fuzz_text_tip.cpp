@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 // The text tip's markup: any text is kept as given, with "<CR>" stored as
 // "<B>"; the tip shows it in its label or, when too tall, in its scrolling
 // box, never in both and never in neither, and draws it without fault at

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 // Metafile reader: any bytes either read as a picture within the limits
 // or fail with a decoding failure; nothing else may happen.
 #include "FuzzSupport.h"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Copyright (c) 2026 Veltor. All rights reserved.
+# Copyright (c) 2026 Veltor
 #
 # Builds every fuzz target with clang and runs each for a bounded time:
 #   fuzz/run.sh <build-dir> <seconds-per-target>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 // Writes the seed pictures of the fuzz corpus: small, valid files of each
 // kind, so that the fuzzer starts from inputs that reach deep into the
 // decoders. Usage: quillon_fuzz_seeds <corpus folder>

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Copyright (c) 2026 Veltor. All rights reserved.
+# Copyright (c) 2026 Veltor
 #
 # Sets up, builds in Release and runs every benchmark, each figure printed
 # beside a baseline measured in the same run, as a ratio. Runs inside its

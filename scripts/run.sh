@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Copyright (c) 2026 Veltor. All rights reserved.
+# Copyright (c) 2026 Veltor
 #
 # Sets up, builds and starts the demonstration program. Without a display
 # the program runs inside a virtual X server (Xvfb) and says so.

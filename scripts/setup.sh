@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Copyright (c) 2026 Veltor. All rights reserved.
+# Copyright (c) 2026 Veltor
 #
 # Installs what building, running and testing the program need on Debian 12,
 # skipping packages that are already there. Runs apt as root, or through

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Copyright (c) 2026 Veltor. All rights reserved.
+# Copyright (c) 2026 Veltor
 #
 # Sets up, builds and runs every test headless:
 #   1. the unit and widget tests, and the real-window runs, in a virtual X

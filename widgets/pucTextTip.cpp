@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 #include "pucTextTip.h"
 
 #include "NumberText.h"
@@ -47,7 +47,7 @@ pucTextTip::pucTextTip(QWidget *parent)
     m_image->setObjectName(QStringLiteral("imgPicture"));
     m_image->setGeometry(0, 9, 22, 22);
 
-    applyPartColours();
+    applyPartColors();
     // A font from the start, so that the tip never holds none; the host's
     // InitProperties or ReadProperties gives it the real one.
     setSharedFont(SharedFont::fromQFont(WindowConventions::tahoma()));
@@ -126,7 +126,7 @@ QPlainTextEdit *pucTextTip::textBox()
     m_box->viewport()->setCursor(Qt::ArrowCursor);
     m_box->setGeometry(m_boxGeometry);
     m_box->setFont(m_font->toQFont());
-    applyBoxColours();
+    applyBoxColors();
     // Where it would stand had the tip made it at once: right after the
     // label, under the picture, in the focus chain and on screen.
     m_box->stackUnder(m_image);
@@ -229,30 +229,30 @@ void pucTextTip::drawPanel()
     painter.end();
 }
 
-void pucTextTip::applyPartColours()
+void pucTextTip::applyPartColors()
 {
     const QColor back = OleColor::toQColor(OleColor::InfoBackground, palette());
     const QColor fore = OleColor::toQColor(OleColor::InfoText, palette());
 
-    QPalette labelColours = m_label->palette();
-    labelColours.setColor(QPalette::Window, back);
-    labelColours.setColor(QPalette::WindowText, fore);
-    m_label->setPalette(labelColours);
+    QPalette labelColors = m_label->palette();
+    labelColors.setColor(QPalette::Window, back);
+    labelColors.setColor(QPalette::WindowText, fore);
+    m_label->setPalette(labelColors);
 
-    applyBoxColours();
+    applyBoxColors();
 }
 
-void pucTextTip::applyBoxColours()
+void pucTextTip::applyBoxColors()
 {
     if (!m_box)
         return;
     const QColor back = OleColor::toQColor(OleColor::InfoBackground, palette());
     const QColor fore = OleColor::toQColor(OleColor::InfoText, palette());
-    QPalette boxColours = m_box->palette();
-    boxColours.setColor(QPalette::Base, back);
-    boxColours.setColor(QPalette::Window, back);
-    boxColours.setColor(QPalette::Text, fore);
-    m_box->setPalette(boxColours);
+    QPalette boxColors = m_box->palette();
+    boxColors.setColor(QPalette::Base, back);
+    boxColors.setColor(QPalette::Window, back);
+    boxColors.setColor(QPalette::Text, fore);
+    m_box->setPalette(boxColors);
 }
 
 FontRef pucTextTip::containerFont() const
@@ -318,7 +318,7 @@ void pucTextTip::changeEvent(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::PaletteChange:
-        applyPartColours();
+        applyPartColors();
         Refresh();
         break;
     case QEvent::StyleChange:

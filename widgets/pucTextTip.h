@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 #pragma once
 
 #include "PersistedProperties.h"
@@ -79,9 +79,9 @@ private:
     /// shown or about to be.
     void fillBoxIfNeeded();
     void setBoxGeometry(const QRect &geometry);
-    void applyBoxColours();
+    void applyBoxColors();
     void layoutParts();
-    void applyPartColours();
+    void applyPartColors();
     FontRef containerFont() const;
 
     QLabel *m_label;

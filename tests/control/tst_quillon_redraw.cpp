@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 //
 // A renderer that draws the same button again (after a press, or the
 // pointer passing by) reuses what it kept from earlier paints; whatever

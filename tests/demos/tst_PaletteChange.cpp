@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 //
 // The desktop switching between a light and a dark theme while the
 // program runs: every window repaints with the new palette at once, and

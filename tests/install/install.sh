@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Copyright (c) 2026 Veltor. All rights reserved.
+# Copyright (c) 2026 Veltor
 #
 # 1. `cmake --install` into a scratch prefix puts the program, its desktop
 #    entry and its icon (every hicolor size, at that size) in place.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Copyright (c) 2026 Veltor. All rights reserved.
+# Copyright (c) 2026 Veltor
 #
 # The Colours window in a real X server: Alt+C opens it from the main
 # window; on each of the nine rows a real click opens the colour chooser,

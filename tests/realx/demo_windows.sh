@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Copyright (c) 2026 Veltor. All rights reserved.
+# Copyright (c) 2026 Veltor
 #
 # Every demonstration window in a real X server, used with real keys and
 # clicks. Each window that exists opens from its button and from its access

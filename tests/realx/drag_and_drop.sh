@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Copyright (c) 2026 Veltor. All rights reserved.
+# Copyright (c) 2026 Veltor
 #
 # The OLE drag and drop window in a real X server, with real pointer and
 # keyboard input: "&Drag and Drop" opens it by its access key; "Start Drag"

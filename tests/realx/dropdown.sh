@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Copyright (c) 2026 Veltor. All rights reserved.
+# Copyright (c) 2026 Veltor
 #
 # The Drop-down window in a real X server: Alt+R in the main window opens
 # it; a real click on the button's drop-down part opens the popup menu

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Copyright (c) 2026 Veltor. All rights reserved.
+# Copyright (c) 2026 Veltor
 #
 # The Effects window in a real X server: opened by its access key, the
 # pointer really moves onto and off the demonstration button in each of

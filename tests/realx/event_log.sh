@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Copyright (c) 2026 Veltor. All rights reserved.
+# Copyright (c) 2026 Veltor
 #
 # Taking the General window's event log away in a real X server: a right
 # click on the log opens its context menu, Select All and Save As... are

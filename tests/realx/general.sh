@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Copyright (c) 2026 Veltor. All rights reserved.
+# Copyright (c) 2026 Veltor
 #
 # The General window in a real X server: a real click on "&General" opens
 # it, a press on the demonstration button and a key show their events in

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Copyright (c) 2026 Veltor. All rights reserved.
+# Copyright (c) 2026 Veltor
 #
 # Helpers for driving the real program in a real X server with real pointer
 # and keyboard events, the way a person would. Sourced by the drivers in

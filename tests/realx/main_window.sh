@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Copyright (c) 2026 Veltor. All rights reserved.
+# Copyright (c) 2026 Veltor
 #
 # The main window in a real X server, used with real keys and clicks: it
 # appears with its title and the focus on "&General"; Tab walks the buttons

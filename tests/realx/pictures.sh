@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Copyright (c) 2026 Veltor. All rights reserved.
+# Copyright (c) 2026 Veltor
 #
 # The Pictures window in a real X server, as a person uses it: Alt+P opens
 # it; "Change..." on each of the four rows opens the real file dialog, in

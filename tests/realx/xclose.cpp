@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 //
 // Asks a top-level window to close, as a window manager's close box does:
 // sends WM_DELETE_WINDOW through WM_PROTOCOLS. Usage: xclose <window-id>

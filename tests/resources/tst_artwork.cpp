@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 //
 // The artwork as the program loads it from its resources: the sizes the
 // layouts rely on, the classic colours of the 16-colour icons, the exact

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# Copyright (c) 2026 Veltor. All rights reserved.
+# Copyright (c) 2026 Veltor
 #
 # cmake -DTOOL=<contact sheet tool> -DFOLDER=<artifacts> -P CheckContactSheet.cmake
 # Runs the tool and checks that it found no layout problem and wrote both

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 //
 // Draws the control's contact sheet: every border style in every state at
 // the sizes the windows use, then the buttons as the demonstration windows

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copyright (c) 2026 Veltor. All rights reserved.
+// Copyright (c) 2026 Veltor
 //
 // Widgets that keep a cached image draw it again when their window moves
 // to a screen with another pixel ratio. The test runs on two offscreen
