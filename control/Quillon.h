@@ -99,23 +99,23 @@ class Quillon : public QAbstractButton
     Q_PROPERTY(qint32 hWnd READ hWnd CONSTANT)
 
 public:
-    enum StyleConstants { qlxbsStandard, qlxbsGraphical, qlxbsChecked, qlxbsDropDown };
+    enum StyleConstants : int { qlxbsStandard, qlxbsGraphical, qlxbsChecked, qlxbsDropDown };
     Q_ENUM(StyleConstants)
-    enum BorderStyleConstants { qlxbyNone, qlxbySingle, qlxbyStandard, qlxbyHeavy, qlxbyLight, qlxbyEllipse };
+    enum BorderStyleConstants : int { qlxbyNone, qlxbySingle, qlxbyStandard, qlxbyHeavy, qlxbyLight, qlxbyEllipse };
     Q_ENUM(BorderStyleConstants)
-    enum FocusStyleConstants { qlxfsNone, qlxfsAroundButton, qlxfsAroundText, qlxfsAroundPicture };
+    enum FocusStyleConstants : int { qlxfsNone, qlxfsAroundButton, qlxfsAroundText, qlxfsAroundPicture };
     Q_ENUM(FocusStyleConstants)
-    enum AlignmentConstants { qlxaLeft, qlxaRight, qlxaCenter };
+    enum AlignmentConstants : int { qlxaLeft, qlxaRight, qlxaCenter };
     Q_ENUM(AlignmentConstants)
-    enum AlignmentExConstants {
+    enum AlignmentExConstants : int {
         qlxaxTopLeft, qlxaxTopCenter, qlxaxTopRight,
         qlxaxCenterLeft, qlxaxCenterCenter, qlxaxCenterRight,
         qlxaxBottomLeft, qlxaxBottomCenter, qlxaxBottomRight
     };
     Q_ENUM(AlignmentExConstants)
-    enum DropDownStyleConstants { qlxddsNormal, qlxddsNoSeparator };
+    enum DropDownStyleConstants : int { qlxddsNormal, qlxddsNoSeparator };
     Q_ENUM(DropDownStyleConstants)
-    enum OLEDropConstants { qlxOLEDropNone, qlxOLEDropManual };
+    enum OLEDropConstants : int { qlxOLEDropNone, qlxOLEDropManual };
     Q_ENUM(OLEDropConstants)
 
     /// Allowed and performed drag effects.
