@@ -10,7 +10,8 @@
 //     (same places, same texts), opened the same way, turn about.
 // Windows not built yet open nothing and are listed as such.
 //
-// Usage: bench_windows [rounds]   (inside an X server: xvfb-run bench_windows)
+// Usage: bench_windows [rounds] [window]   (inside an X server: xvfb-run bench_windows)
+// With a window's name ("Drop Downs"), only that window is timed.
 #include "GuardedApplication.h"
 #include "ModalProbe.h"
 #include "PairedRounds.h"
@@ -66,6 +67,7 @@ int main(int argc, char *argv[])
 {
     GuardedApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 20;
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QTextStream out(stdout);
 
     frmMenu menu;
@@ -109,6 +111,8 @@ int main(int argc, char *argv[])
            "rounds' ratios; platform "
         << QGuiApplication::platformName() << ")\n";
     for (Window &window : windows) {
+        if (!only.isEmpty() && only != QString::fromUtf8(window.name))
+            continue;
         if (!window.opened) {
             out << QStringLiteral("  %1: not built yet\n").arg(QString::fromUtf8(window.name), -14);
             continue;

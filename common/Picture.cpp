@@ -97,6 +97,11 @@ QSize Picture::pixelSize() const
     return QSize(himetricToPixels(d->himetric.width()), himetricToPixels(d->himetric.height()));
 }
 
+qint64 Picture::cacheKey() const
+{
+    return d && !d->image.isNull() ? d->image.cacheKey() : 0;
+}
+
 QImage Picture::image() const
 {
     if (!d)

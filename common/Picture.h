@@ -58,6 +58,12 @@ public:
     /// rendered at pixelSize() on a transparent ground.
     QImage image() const;
 
+    /// A key for caches of drawings made from this picture: the same for
+    /// every copy of one raster picture and never given to another; 0 for
+    /// no picture and for vector pictures, which have no fixed image to
+    /// name.
+    qint64 cacheKey() const;
+
     /// Draws the picture at its own pixel size with its top-left corner at
     /// `topLeft`.
     void draw(QPainter &painter, QPoint topLeft) const;

@@ -47,6 +47,7 @@ QFont sizedFont(const QString &family, bool bold)
 /// What the size of a label's text depends on.
 struct LabelKey
 {
+    LabelMeasure measure;
     QString text;
     QFont font;
     int width; // -1 unless the label wraps its words
@@ -61,7 +62,7 @@ struct LabelKey
 
     bool operator==(const LabelKey &other) const
     {
-        return text == other.text && width == other.width && alignment == other.alignment && format == other.format
+        return measure == other.measure && text == other.text && width == other.width && alignment == other.alignment && format == other.format
             && buddy == other.buddy && margin == other.margin && indent == other.indent && frame == other.frame
             && ratio == other.ratio && style == other.style && font == other.font
             && font.styleStrategy() == other.font.styleStrategy();
@@ -70,7 +71,7 @@ struct LabelKey
 
 size_t qHash(const LabelKey &key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.text, key.font, key.width, key.alignment, key.buddy);
+    return qHashMulti(seed, int(key.measure), key.text, key.font, key.width, key.alignment, key.buddy);
 }
 
 /// The pixel ratio that fonts are made for: the highest of the screens.
@@ -168,15 +169,15 @@ void centreOnScreen(QWidget *window)
     window->move(available.center() - QPoint(window->width() / 2, window->height() / 2));
 }
 
-void sizeLabelToText(QLabel *label)
+QSize rememberedLabelSize(const QLabel *label, LabelMeasure measure, int width, const std::function<QSize()> &measured)
 {
     // Measuring lays the text out, the dearest step of creating a window;
     // the same labels come back each time a window opens, so each size is
     // measured once. The key holds everything the measure depends on.
-    const bool wrapped = label->wordWrap();
-    const LabelKey key{label->text(),
+    const LabelKey key{measure,
+                       label->text(),
                        label->font(),
-                       wrapped ? label->width() : -1,
+                       width,
                        int(label->alignment()),
                        int(label->textFormat()),
                        label->buddy() != nullptr,
@@ -185,19 +186,27 @@ void sizeLabelToText(QLabel *label)
                        label->frameWidth(),
                        label->devicePixelRatioF(),
                        label->style()};
-    static QHash<LabelKey, QSize> measured;
-    auto known = measured.constFind(key);
-    if (known == measured.constEnd()) {
-        const QSize size = wrapped
-            ? QSize(key.width, qMax(label->heightForWidth(key.width), label->fontMetrics().height()))
-            : label->sizeHint();
+    static QHash<LabelKey, QSize> remembered;
+    auto known = remembered.constFind(key);
+    if (known == remembered.constEnd()) {
+        const QSize size = measured();
         // Texts set at run time (a tip's) may each be new: the sizes kept
         // stay a handful.
-        if (measured.size() >= 256)
-            measured.clear();
-        known = measured.insert(key, size);
+        if (remembered.size() >= 256)
+            remembered.clear();
+        known = remembered.insert(key, size);
     }
-    label->resize(*known);
+    return *known;
+}
+
+void sizeLabelToText(QLabel *label)
+{
+    const bool wrapped = label->wordWrap();
+    const int width = wrapped ? label->width() : -1;
+    label->resize(rememberedLabelSize(label, LabelMeasure::FittedSize, width, [&] {
+        return wrapped ? QSize(width, qMax(label->heightForWidth(width), label->fontMetrics().height()))
+                       : label->sizeHint();
+    }));
 }
 
 void focusFirstInTabOrder(QWidget *window)

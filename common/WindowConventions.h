@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class QDialog;
 class QLabel;
 class QWidget;
@@ -42,6 +44,15 @@ QIcon windowIcon();
 /// icon, centred on the screen when shown.
 void applyDialogConventions(QDialog *dialog, const QString &caption, int innerWidthTwips, int innerHeightTwips);
 void centreOnScreen(QWidget *window);
+
+/// The measures of a label's text that are remembered.
+enum class LabelMeasure { FittedSize, SizeHint, MinimumSizeHint, HeightForWidth };
+
+/// A measure of a label's text (at `width`, or -1 when the measure takes
+/// none), taken once per text, face, width and look: `measured` runs for
+/// the first label of its kind, later labels alike get the size it gave.
+QSize rememberedLabelSize(const QLabel *label, LabelMeasure measure, int width,
+                          const std::function<QSize()> &measured);
 
 /// A label that sizes itself: a word-wrapping label keeps its width and
 /// fits its height to the text; any other label takes the size of its text.

@@ -2,6 +2,7 @@
 // Copyright (c) 2026 Veltor
 #include "AboutDialog.h"
 
+#include "MeasuredLabel.h"
 #include "WindowConventions.h"
 
 #include <QDialogButtonBox>
@@ -67,20 +68,20 @@ AboutDialog::AboutDialog(QWidget *parent)
 
     auto *emblem = new Emblem(this);
 
-    auto *name = new QLabel(productName(), this);
+    auto *name = new MeasuredLabel(productName(), this);
     name->setObjectName(QStringLiteral("productName"));
     QFont nameFont = WindowConventions::tahoma(true);
     nameFont.setPixelSize(19);
     name->setFont(nameFont);
 
-    auto *version = new QLabel(versionText(), this);
+    auto *version = new MeasuredLabel(versionText(), this);
     version->setObjectName(QStringLiteral("version"));
 
-    auto *about = new QLabel(description(), this);
+    auto *about = new MeasuredLabel(description(), this);
     about->setObjectName(QStringLiteral("description"));
     about->setWordWrap(true);
 
-    auto *copyright = new QLabel(QStringLiteral("Copyright \u00A9 2026 Veltor. All rights reserved."), this);
+    auto *copyright = new MeasuredLabel(QStringLiteral("Copyright \u00A9 2026 Veltor. All rights reserved."), this);
     copyright->setObjectName(QStringLiteral("copyright"));
 
     // A plain OK, as every other button of the program. A standard Ok

@@ -84,7 +84,7 @@ void pucColorButton::WriteProperties(PropertyBag &bag) const
 
 void pucColorButton::Refresh()
 {
-    drawImage();
+    m_imageStale = true;
     update();
 }
 
@@ -92,6 +92,7 @@ void pucColorButton::drawImage()
 {
     const int w = width();
     const int h = height();
+    m_imageStale = false;
     m_imageSunken = isDown();
     const int s = m_imageSunken ? 1 : 0;
     const QPalette &pal = palette();
@@ -177,7 +178,7 @@ void pucColorButton::paintEvent(QPaintEvent *)
     // A move to a screen of another resolution leaves the image at the
     // old one, and the base class raises a button released off it without
     // a signal; anything else is drawn when the state changes.
-    if (m_image.isNull() || m_image.devicePixelRatio() != devicePixelRatioF() || m_imageSunken != isDown())
+    if (m_imageStale || m_image.devicePixelRatio() != devicePixelRatioF() || m_imageSunken != isDown())
         drawImage();
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_image);

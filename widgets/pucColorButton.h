@@ -50,7 +50,9 @@ public:
     /// True while the button is held down and drawn sunken.
     bool isPressed() const { return isDown(); }
 
-    /// Draws the button afresh into its image.
+    /// Draws the button afresh into its image at the next paint. A button
+    /// set up step by step (properties, size, colour, focus) before it
+    /// shows is drawn once.
     void Refresh();
 
     void InitProperties() override;
@@ -94,5 +96,6 @@ private:
     /// button come up without a signal (the left button released off it),
     /// so a repaint checks this against isDown().
     bool m_imageSunken = false;
+    bool m_imageStale = true;
     QPixmap m_image;
 };

@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QPixmapCache>
 
 #include <cmath>
 
@@ -98,6 +99,47 @@ void pucLogoPane::arrange()
 void pucLogoPane::drawImage()
 {
     m_imageStale = false;
+    // Every window shows the same strip: drawn once per look, it is shared
+    // through the pixmap cache. A vector logo has no fixed image to name
+    // the look by, so its strip is drawn for its own pane.
+    const QString key = imageKey();
+    if (!key.isEmpty() && QPixmapCache::find(key, &m_image))
+        return;
+    renderImage();
+    if (!key.isEmpty())
+        QPixmapCache::insert(key, m_image);
+}
+
+QString pucLogoPane::imageKey() const
+{
+    const qint64 logo = m_logo.cacheKey();
+    if (!m_logo.isNull() && logo == 0)
+        return {};
+    // The key holds where arrange() put each part, not what it started
+    // from: a step that failed leaves its part where it was.
+    const auto line = [](const QLine &l) {
+        return QStringLiteral("%1,%2,%3,%4").arg(l.x1()).arg(l.y1()).arg(l.x2()).arg(l.y2());
+    };
+    size_t tiles = 0;
+    for (const QPoint &origin : m_tileOrigins)
+        tiles = qHashMulti(tiles, origin.x(), origin.y());
+    return QStringLiteral("pucLogoPane:%1x%2@%3:%4:%5:%6,%7:%8:%9:")
+               .arg(width())
+               .arg(height())
+               .arg(devicePixelRatioF())
+               .arg(logo)
+               .arg(tiles)
+               .arg(m_logoPos.x())
+               .arg(m_logoPos.y())
+               .arg(line(m_shadow), line(m_highlight))
+        + QStringLiteral("%1:%2:%3")
+              .arg(palette().color(QPalette::Window).rgba())
+              .arg(OleColor::toQColor(OleColor::ButtonShadow, palette()).rgba())
+              .arg(OleColor::toQColor(OleColor::ButtonHighlight, palette()).rgba());
+}
+
+void pucLogoPane::renderImage()
+{
     const QSize size = this->size();
     const qreal ratio = devicePixelRatioF();
     m_image = QPixmap((QSizeF(size) * ratio).toSize().expandedTo(QSize(1, 1)));

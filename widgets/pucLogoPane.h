@@ -62,8 +62,14 @@ protected:
 
 private:
     void arrange();
-    /// Draws the persistent image at the screen's pixel ratio.
+    /// Takes the persistent image at the screen's pixel ratio from the
+    /// shared cache, or draws it (and shares it) when no pane has yet.
     void drawImage();
+    /// What the image's look depends on, as a cache key; empty when the
+    /// image cannot be shared.
+    QString imageKey() const;
+    /// Draws the image for this pane's size, logo and colours.
+    void renderImage();
     void placeTiles();
     void placeLogo();
     void placeSeparator();

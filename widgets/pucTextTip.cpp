@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 
 namespace {
@@ -214,19 +215,39 @@ void pucTextTip::drawPanel()
 {
     m_panelStale = false;
     const qreal ratio = devicePixelRatioF();
-    m_panel = QPixmap((QSizeF(size()) * ratio).toSize().expandedTo(QSize(1, 1)));
-    m_panel.setDevicePixelRatio(ratio);
-    // Outside the rounded corners the window behind shows through.
-    m_panel.fill(Qt::transparent);
+    const QColor outlineColor = OleColor::toQColor(OleColor::ButtonText, palette());
+    const QColor fillColor = OleColor::toQColor(OleColor::InfoBackground, palette());
+    // Every tip of a size looks the same in the same colours, and the
+    // antialiased outline is the dearest part of opening a window with
+    // tips: the panel is drawn once per look and shared.
+    const QString key = QStringLiteral("pucTextTip:%1x%2@%3:%4:%5")
+                            .arg(width())
+                            .arg(height())
+                            .arg(ratio)
+                            .arg(outlineColor.rgba())
+                            .arg(fillColor.rgba());
+    if (QPixmapCache::find(key, &m_panel))
+        return;
+    m_panel = renderPanel(size(), ratio, outlineColor, fillColor);
+    QPixmapCache::insert(key, m_panel);
+}
 
-    QPainter painter(&m_panel);
+QPixmap pucTextTip::renderPanel(const QSize &size, qreal ratio, const QColor &outlineColor, const QColor &fillColor)
+{
+    QPixmap panel((QSizeF(size) * ratio).toSize().expandedTo(QSize(1, 1)));
+    panel.setDevicePixelRatio(ratio);
+    // Outside the rounded corners the window behind shows through.
+    panel.fill(Qt::transparent);
+
+    QPainter painter(&panel);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(OleColor::toQColor(OleColor::ButtonText, palette()), 1));
-    painter.setBrush(OleColor::toQColor(OleColor::InfoBackground, palette()));
+    painter.setPen(QPen(outlineColor, 1));
+    painter.setBrush(fillColor);
     // A one-pixel outline centred on the outermost pixels.
-    const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF outline = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.drawRoundedRect(outline, CornerDiameter / 2.0, CornerDiameter / 2.0);
     painter.end();
+    return panel;
 }
 
 void pucTextTip::applyPartColors()

@@ -72,8 +72,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    /// Draws the panel's persistent image at the screen's pixel ratio.
+    /// Takes the panel's persistent image at the screen's pixel ratio from
+    /// the shared cache, drawing it there first if no tip has yet.
     void drawPanel();
+    static QPixmap renderPanel(const QSize &size, qreal ratio, const QColor &outlineColor, const QColor &fillColor);
     void applyText(const QString &text);
     /// Gives the text box the current text if it has an older one and is
     /// shown or about to be.
