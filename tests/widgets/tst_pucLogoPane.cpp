@@ -5,7 +5,10 @@
 #include "pucLogoPane.h"
 
 #include <QSignalSpy>
+#include <QPalette>
 #include <QTest>
+
+#include <functional>
 
 class tst_pucLogoPane : public QObject
 {
@@ -15,6 +18,8 @@ private Q_SLOTS:
     void arrangement_data();
     void arrangement();
     void separatorIsPaintedOnItsRows();
+    void paneOfAnotherLookDrawsItsOwnImage_data();
+    void paneOfAnotherLookDrawsItsOwnImage();
     void noLogoStillPaintsTilesAndLines();
     void backgroundElementBelowRow84();
     void pictureRoundTripsThroughTheBag();
@@ -115,6 +120,51 @@ void tst_pucLogoPane::separatorIsPaintedOnItsRows()
         QCOMPARE(shot.pixelColor(x, 50), OleColor::toQColor(OleColor::ButtonShadow, palette));
         QCOMPARE(shot.pixelColor(x, 51), OleColor::toQColor(OleColor::ButtonHighlight, palette));
     }
+}
+
+void tst_pucLogoPane::paneOfAnotherLookDrawsItsOwnImage_data()
+{
+    // Panes that look alike share one drawn image; a pane that differs in
+    // one thing must show its own.
+    using Change = std::function<void(pucLogoPane &)>;
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QPoint>("where");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("another logo") << Change([](pucLogoPane &pane) {
+        QImage image(322, 40, QImage::Format_ARGB32);
+        image.fill(QColor(9, 8, 7));
+        pane.setPicture(Picture::fromImage(image, Picture::Kind::Gif));
+    }) << QPoint(228, 26) << QColor(9, 8, 7);
+    QTest::newRow("another shadow colour") << Change([](pucLogoPane &pane) {
+        QPalette palette = pane.palette();
+        palette.setColor(QPalette::Dark, QColor(10, 10, 10));
+        pane.setPalette(palette);
+    }) << QPoint(200, 50) << QColor(10, 10, 10);
+    QTest::newRow("another edge") << Change([](pucLogoPane &pane) { pane.setAlign(pucLogoPane::Bottom); })
+                                  << QPoint(200, 0) << OleColor::toQColor(OleColor::ButtonShadow, QPalette());
+}
+
+void tst_pucLogoPane::paneOfAnotherLookDrawsItsOwnImage()
+{
+    QFETCH(std::function<void(pucLogoPane &)>, change);
+    QFETCH(QPoint, where);
+    QFETCH(QColor, expected);
+    auto makePane = [](pucLogoPane &pane) {
+        pane.setAlign(pucLogoPane::Top);
+        pane.resize(457, 52);
+        pane.setPicture(logo(322, 40));
+    };
+    pucLogoPane first;
+    makePane(first);
+    const QImage firstShot = first.grab().toImage();
+    QVERIFY(firstShot.pixelColor(where) != expected);
+
+    pucLogoPane second;
+    makePane(second);
+    change(second);
+    QCOMPARE(second.grab().toImage().pixelColor(where), expected);
+    // Drawing the second left the first's image as it was.
+    QCOMPARE(first.grab().toImage(), firstShot);
 }
 
 void tst_pucLogoPane::noLogoStillPaintsTilesAndLines()

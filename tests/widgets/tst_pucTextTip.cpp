@@ -83,6 +83,7 @@ private Q_SLOTS:
     void fontAttributeChangeRefitsTheLabel();
     void fontReplacementStopsFollowingTheOldFont();
     void panelIsRoundedOverTheWindowBehind();
+    void tipsOfAnotherLookDrawTheirOwnPanel();
     void propertiesRoundTripThroughTheBag();
     void savedPropertiesMatchWithoutCase();
     void textBoxIsMadeWhenATextFirstNeedsIt();
@@ -350,6 +351,35 @@ void tst_pucTextTip::panelIsRoundedOverTheWindowBehind()
     QCOMPARE(redrawn.pixelColor(int((20 + 72) * ratio), int((20 + 1) * ratio)), QColor(40, 40, 40));
     QCOMPARE(shown.label()->palette().color(QPalette::Window), QColor(40, 40, 40));
     QCOMPARE(shown.box()->palette().color(QPalette::Text), QColor(250, 250, 250));
+}
+
+void tst_pucTextTip::tipsOfAnotherLookDrawTheirOwnPanel()
+{
+    // Panels are shared between tips that look alike; a tip of another
+    // size or in other colours must never show one of theirs.
+    const QColor dark(40, 40, 40);
+    ShownTip plain(QSize(145, 80));
+    ShownTip wider(QSize(185, 80));
+    ShownTip darker(QSize(145, 80));
+    QPalette colors = darker.tip->palette();
+    colors.setColor(QPalette::ToolTipBase, dark);
+    darker.tip->setPalette(colors);
+    const QColor tooltip = OleColor::toQColor(OleColor::InfoBackground, plain.tip->palette());
+    QVERIFY(tooltip != dark);
+
+    auto at = [](const ShownTip &shown, int x, int y) {
+        const QImage image = shown.host.grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        return image.pixelColor(int((20 + x) * ratio), int((20 + y) * ratio));
+    };
+    const QColor outline = OleColor::toQColor(OleColor::ButtonText, plain.tip->palette());
+    // Each right edge where its own width puts it, each fill its own.
+    QCOMPARE(at(plain, 144, 40), outline);
+    QCOMPARE(at(plain, 160, 40), QColor(0, 0, 255));
+    QCOMPARE(at(wider, 144, 40), tooltip);
+    QCOMPARE(at(wider, 184, 40), outline);
+    QCOMPARE(at(darker, 72, 1), dark);
+    QCOMPARE(at(plain, 72, 1), tooltip);
 }
 
 void tst_pucTextTip::propertiesRoundTripThroughTheBag()
