@@ -367,7 +367,7 @@ void tst_pucTextTip::tipsOfAnotherLookDrawTheirOwnPanel()
     const QColor tooltip = OleColor::toQColor(OleColor::InfoBackground, plain.tip->palette());
     QVERIFY(tooltip != dark);
 
-    auto at = [](const ShownTip &shown, int x, int y) {
+    auto at = [](ShownTip &shown, int x, int y) {
         const QImage image = shown.host.grab().toImage();
         const qreal ratio = image.devicePixelRatio();
         return image.pixelColor(int((20 + x) * ratio), int((20 + y) * ratio));
