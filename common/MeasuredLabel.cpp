@@ -14,20 +14,12 @@ MeasuredLabel::MeasuredLabel(const QString &text, QWidget *parent)
 
 QSize MeasuredLabel::sizeHint() const
 {
-    return rememberedLabelSize(this, LabelMeasure::SizeHint, hintWidth(), [this] { return QLabel::sizeHint(); });
+    return rememberedLabelSize(this, LabelMeasure::SizeHint, -1, [this] { return QLabel::sizeHint(); });
 }
 
 QSize MeasuredLabel::minimumSizeHint() const
 {
-    return rememberedLabelSize(this, LabelMeasure::MinimumSizeHint, hintWidth(),
-                               [this] { return QLabel::minimumSizeHint(); });
-}
-
-int MeasuredLabel::hintWidth() const
-{
-    // A label that wraps its words proposes a width no wider than its
-    // maximum; any other label's hints are its text's own size.
-    return wordWrap() ? maximumWidth() : -1;
+    return rememberedLabelSize(this, LabelMeasure::MinimumSizeHint, -1, [this] { return QLabel::minimumSizeHint(); });
 }
 
 int MeasuredLabel::heightForWidth(int width) const

@@ -18,8 +18,4 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
-
-private:
-    /// The width the size hints depend on, or -1 when they depend on none.
-    int hintWidth() const;
 };

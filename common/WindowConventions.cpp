@@ -51,6 +51,8 @@ struct LabelKey
     QString text;
     QFont font;
     int width; // -1 unless the label wraps its words
+    int minimumWidth; // a wrapping label's hints keep within these two
+    int maximumWidth;
     int alignment;
     int format;
     bool buddy; // "&" is then an access key, not a character
@@ -62,7 +64,8 @@ struct LabelKey
 
     bool operator==(const LabelKey &other) const
     {
-        return measure == other.measure && text == other.text && width == other.width && alignment == other.alignment && format == other.format
+        return measure == other.measure && text == other.text && width == other.width
+            && minimumWidth == other.minimumWidth && maximumWidth == other.maximumWidth && alignment == other.alignment && format == other.format
             && buddy == other.buddy && margin == other.margin && indent == other.indent && frame == other.frame
             && ratio == other.ratio && style == other.style && font == other.font
             && font.styleStrategy() == other.font.styleStrategy();
@@ -178,6 +181,8 @@ QSize rememberedLabelSize(const QLabel *label, LabelMeasure measure, int width, 
                        label->text(),
                        label->font(),
                        width,
+                       label->minimumWidth(),
+                       label->maximumWidth(),
                        int(label->alignment()),
                        int(label->textFormat()),
                        label->buddy() != nullptr,
