@@ -9,6 +9,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 #include <cmath>
 
@@ -553,12 +554,103 @@ void ButtonRenderer::paintRectangular(QPainter &painter, const Quillon &button, 
 void ButtonRenderer::paintEllipse(QPainter &painter, const Quillon &button, const QRect &rect,
                                   const VisualState &state)
 {
+    const bool sunken = state.pressed || state.checked;
+    const int shortSide = qMin(rect.width(), rect.height());
+    const int edge = qMin(int(button.borderWidth()), shortSide / 4);
+    paintEllipseFrame(painter, button, rect, state, edge);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+
+    // What the face shows stays within the rectangle inscribed in the
+    // inner ellipse.
+    const QRectF inner = QRectF(rect).adjusted(edge + 2, edge + 2, -(edge + 2), -(edge + 2));
+    const qreal w = inner.width() / std::sqrt(2.0);
+    const qreal h = inner.height() / std::sqrt(2.0);
+    const QRect content = QRectF(inner.center().x() - w / 2, inner.center().y() - h / 2, w, h).toAlignedRect();
+
+    QPainterPath clip;
+    clip.addEllipse(inner);
+    painter.save();
+    painter.setClipPath(clip);
+    paintContent(painter, button, content, state, sunken);
+    painter.restore();
+
+    if (state.focused && button.focusStyle() != Quillon::qlxfsNone) {
+        if (button.focusStyle() == Quillon::qlxfsAroundButton
+            || (m_captionRect.isEmpty() && m_pictureRect.isEmpty())) {
+            painter.save();
+            QPen pen(color(button.foreColor()), 0, Qt::CustomDashLine);
+            pen.setDashPattern({1.0, 1.0});
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(inner.adjusted(1.5, 1.5, -1.5, -1.5));
+            painter.restore();
+        } else {
+            paintFocus(painter, button, content, inner.toAlignedRect());
+        }
+    }
+}
+
+void ButtonRenderer::paintEllipseFrame(QPainter &painter, const Quillon &button, const QRect &rect,
+                                       const VisualState &state, int edge)
+{
+    // The antialiased face and rings are the dearest part of an elliptical
+    // button, and buttons in the same state and colours look the same: the
+    // frame is drawn once per look and shared through the pixmap cache.
+    // A painter that scales or turns draws it afresh.
+    if (painter.transform().type() > QTransform::TxTranslate || rect.isEmpty()) {
+        painter.save();
+        drawEllipseFrame(painter, button, rect, state, edge);
+        painter.restore();
+        return;
+    }
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QString key = ellipseFrameKey(button, rect, state, edge, ratio);
+    QPixmap frame;
+    if (!QPixmapCache::find(key, &frame)) {
+        frame = QPixmap((QSizeF(rect.size()) * ratio).toSize());
+        frame.setDevicePixelRatio(ratio);
+        frame.fill(Qt::transparent);
+        QPainter framePainter(&frame);
+        // Drawn where it stands, so that the checked face's dither lines
+        // up with the painter's as it would drawn directly.
+        framePainter.translate(-rect.topLeft());
+        drawEllipseFrame(framePainter, button, rect, state, edge);
+        framePainter.end();
+        QPixmapCache::insert(key, frame);
+    }
+    painter.drawPixmap(rect.topLeft(), frame);
+}
+
+QString ButtonRenderer::ellipseFrameKey(const Quillon &button, const QRect &rect, const VisualState &state, int edge,
+                                        qreal ratio) const
+{
+    const bool borderShown = !button.activeBorder() || state.hovered || state.pressed || state.checked
+        || state.focused;
+    const bool outlined = state.focused && state.enabled && button.defaultHighlight();
+    const bool dithered = state.checked && !state.pressed;
+    const int flags = int(borderShown) | int(outlined) << 1 | int(dithered) << 2 | int(state.pressed || state.checked) << 3
+        | int(button.isTransparent()) << 4;
+    QString key = QStringLiteral("QuillonEllipse:%1,%2,%3x%4@%5:%6:%7")
+                      .arg(rect.x())
+                      .arg(rect.y())
+                      .arg(rect.width())
+                      .arg(rect.height())
+                      .arg(ratio)
+                      .arg(flags)
+                      .arg(edge);
+    for (const quint32 value : {button.backColor(), button.highlightColor(), button.highlightDkColor(),
+                                button.shadowColor(), button.shadowDkColor(), button.alternateBackColor()})
+        key += QLatin1Char(':') + QString::number(color(value).rgba(), 16);
+    return key;
+}
+
+void ButtonRenderer::drawEllipseFrame(QPainter &painter, const Quillon &button, const QRect &rect,
+                                      const VisualState &state, int edge)
+{
     painter.setRenderHint(QPainter::Antialiasing, true);
     const bool borderShown = !button.activeBorder() || state.hovered || state.pressed || state.checked
         || state.focused;
     const bool sunken = state.pressed || state.checked;
-    const int shortSide = qMin(rect.width(), rect.height());
-    const int edge = qMin(int(button.borderWidth()), shortSide / 4);
 
     QRectF outer = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
     if (state.focused && state.enabled && button.defaultHighlight()) {
@@ -608,36 +700,6 @@ void ButtonRenderer::paintEllipse(QPainter &painter, const Quillon &button, cons
             painter.drawArc(r, 45 * 16, 180 * 16);
             painter.setPen(QPen(ringBottomRight[ring], 1.0, Qt::SolidLine, Qt::FlatCap));
             painter.drawArc(r, 225 * 16, 180 * 16);
-        }
-    }
-    painter.setRenderHint(QPainter::Antialiasing, false);
-
-    // What the face shows stays within the rectangle inscribed in the
-    // inner ellipse.
-    const QRectF inner = QRectF(rect).adjusted(edge + 2, edge + 2, -(edge + 2), -(edge + 2));
-    const qreal w = inner.width() / std::sqrt(2.0);
-    const qreal h = inner.height() / std::sqrt(2.0);
-    const QRect content = QRectF(inner.center().x() - w / 2, inner.center().y() - h / 2, w, h).toAlignedRect();
-
-    QPainterPath clip;
-    clip.addEllipse(inner);
-    painter.save();
-    painter.setClipPath(clip);
-    paintContent(painter, button, content, state, sunken);
-    painter.restore();
-
-    if (state.focused && button.focusStyle() != Quillon::qlxfsNone) {
-        if (button.focusStyle() == Quillon::qlxfsAroundButton
-            || (m_captionRect.isEmpty() && m_pictureRect.isEmpty())) {
-            painter.save();
-            QPen pen(color(button.foreColor()), 0, Qt::CustomDashLine);
-            pen.setDashPattern({1.0, 1.0});
-            painter.setPen(pen);
-            painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(inner.adjusted(1.5, 1.5, -1.5, -1.5));
-            painter.restore();
-        } else {
-            paintFocus(painter, button, content, inner.toAlignedRect());
         }
     }
 }

@@ -128,6 +128,14 @@ private:
 
     void paintRectangular(QPainter &painter, const Quillon &button, const QRect &rect, const VisualState &state);
     void paintEllipse(QPainter &painter, const Quillon &button, const QRect &rect, const VisualState &state);
+    /// The elliptical face, border and rings, from the shared cache.
+    void paintEllipseFrame(QPainter &painter, const Quillon &button, const QRect &rect, const VisualState &state,
+                           int edge);
+    /// What the elliptical frame's look depends on, as a cache key.
+    QString ellipseFrameKey(const Quillon &button, const QRect &rect, const VisualState &state, int edge,
+                            qreal ratio) const;
+    void drawEllipseFrame(QPainter &painter, const Quillon &button, const QRect &rect, const VisualState &state,
+                          int edge);
     void paintBorder(QPainter &painter, const Quillon &button, const QRect &part, bool sunken);
     void paintFace(QPainter &painter, const Quillon &button, const QRect &face, bool sunken, bool checkedOnly);
     void paintContent(QPainter &painter, const Quillon &button, const QRect &content, const VisualState &state,
