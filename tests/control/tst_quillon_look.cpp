@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QtTest>
 
 #include <functional>
@@ -122,6 +123,8 @@ private Q_SLOTS:
     void borderPixels_data();
     void borderPixels();
     void ellipseLeavesCornersAlone();
+    void ellipseOfAnotherLookIsDrawnAfresh_data();
+    void ellipseOfAnotherLookIsDrawnAfresh();
     void checkedFaceIsDithered();
     void transparentLeavesTheFaceUnpainted();
     void activeBorderOnlyWhileActive_data();
@@ -233,6 +236,52 @@ void TestQuillonLook::ellipseLeavesCornersAlone()
     QCOMPARE(at(image, 72, 50), Back);
     // The bounding edge at the middle of the left side.
     QVERIFY(countNear(image, AlternateBack, QRect(0, 40, 2, 20)) > 0);
+}
+
+void TestQuillonLook::ellipseOfAnotherLookIsDrawnAfresh_data()
+{
+    // Elliptical frames are shared between buttons that look alike: a
+    // button that differs in one thing must look as it does when nothing
+    // was drawn before it.
+    using Change = std::function<void(Quillon &, VisualState &, QSize &)>;
+    QTest::addColumn<Change>("change");
+    QTest::newRow("BackColor") << Change([](Quillon &b, VisualState &, QSize &) { b.setBackColor(ole(Fore)); });
+    QTest::newRow("AlternateBackColor")
+        << Change([](Quillon &b, VisualState &, QSize &) { b.setAlternateBackColor(ole(Border)); });
+    QTest::newRow("HighlightColor")
+        << Change([](Quillon &b, VisualState &, QSize &) { b.setHighlightColor(ole(Border)); });
+    QTest::newRow("ShadowDkColor") << Change([](Quillon &b, VisualState &, QSize &) { b.setShadowDkColor(ole(Fore)); });
+    QTest::newRow("BorderWidth") << Change([](Quillon &b, VisualState &, QSize &) { b.setBorderWidth(6); });
+    QTest::newRow("Transparent") << Change([](Quillon &b, VisualState &, QSize &) { b.setTransparent(true); });
+    QTest::newRow("pressed") << Change([](Quillon &, VisualState &s, QSize &) { s.pressed = true; });
+    QTest::newRow("checked") << Change([](Quillon &, VisualState &s, QSize &) { s.checked = true; });
+    QTest::newRow("focused") << Change([](Quillon &, VisualState &s, QSize &) { s.focused = true; });
+    QTest::newRow("ActiveBorder, idle")
+        << Change([](Quillon &b, VisualState &, QSize &) { b.setActiveBorder(true); });
+    QTest::newRow("size") << Change([](Quillon &, VisualState &, QSize &size) { size = QSize(121, 100); });
+}
+
+void TestQuillonLook::ellipseOfAnotherLookIsDrawnAfresh()
+{
+    QFETCH(std::function<void(Quillon &, VisualState &, QSize &)>, change);
+    QPixmapCache::clear();
+    Quillon first;
+    useTestColors(first);
+    first.setBorderStyle(Quillon::qlxbyEllipse);
+    const QImage reference = render(first, normal(), QSize(145, 100));
+
+    Quillon second;
+    useTestColors(second);
+    second.setBorderStyle(Quillon::qlxbyEllipse);
+    VisualState state = normal();
+    QSize size(145, 100);
+    change(second, state, size);
+    const QImage afterTheFirst = render(second, state, size);
+    QVERIFY(afterTheFirst != reference);
+    QPixmapCache::clear();
+    QCOMPARE(afterTheFirst, render(second, state, size));
+    // And the first still looks as it did.
+    QCOMPARE(render(first, normal(), QSize(145, 100)), reference);
 }
 
 void TestQuillonLook::checkedFaceIsDithered()
