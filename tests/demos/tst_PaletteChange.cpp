@@ -5,6 +5,7 @@
 // program runs: every window repaints with the new palette at once, and
 // nothing it cached keeps the old colours. Screenshots of every window
 // under the dark palette go to $QUILLON_ARTIFACTS/screenshots.
+#include "AboutDialog.h"
 #include "GuardedApplication.h"
 #include "OleColor.h"
 #include "Quillon.h"
@@ -13,6 +14,7 @@
 #include "frmEffects.h"
 #include "frmGeneral.h"
 #include "frmMenu.h"
+#include "frmOLEDragAndDrop.h"
 #include "frmPictures.h"
 
 #include <QApplication>
@@ -152,6 +154,10 @@ void tst_PaletteChange::everyWindowFollowsTheTheme_data()
     QTest::newRow("Drop-down") << WindowMaker([] { return new frmDropDown; }) << QStringLiteral("frmDropDown");
     QTest::newRow("Colours") << WindowMaker([] { return new frmColors; }) << QStringLiteral("frmColors");
     QTest::newRow("Pictures") << WindowMaker([] { return new frmPictures; }) << QStringLiteral("frmPictures");
+    QTest::newRow("Drag and drop") << WindowMaker([] { return new frmOLEDragAndDrop; })
+                                   << QStringLiteral("frmOLEDragAndDrop");
+    QTest::newRow("About box") << WindowMaker([] { return new QuillonCtl::AboutDialog; })
+                               << QStringLiteral("AboutDialog");
 }
 
 void tst_PaletteChange::everyWindowFollowsTheTheme()
