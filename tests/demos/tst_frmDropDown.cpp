@@ -16,6 +16,7 @@
 #include "WindowChecks.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -55,6 +56,7 @@ private Q_SLOTS:
     void tipFollowsTheFocus();
     void tipKeepsTheLastTextWhileTheLogHasTheFocus();
     void tipChangesOnlyWhenAnotherControlBecomesActive();
+    void anOpenListStillCountsAsItsList();
 
     void listsSetTheButton_data();
     void listsSetTheButton();
@@ -405,6 +407,28 @@ void tst_frmDropDown::tipChangesOnlyWhenAnotherControlBecomesActive()
 
     m_window->txtSize()->setFocus();
     QTRY_COMPARE(tip->text(), DemoWindow::tagOf(m_window->txtSize()));
+}
+
+void tst_frmDropDown::anOpenListStillCountsAsItsList()
+{
+    pucTextTip *tip = m_window->tipDesc();
+    QComboBox *list = m_window->cboDropDownStyle();
+    m_window->txtSize()->setFocus();
+    QTRY_COMPARE(tip->text(), DemoWindow::tagOf(m_window->txtSize()));
+
+    // The open list is a window of its own; the control it belongs to is
+    // still the active one, and its tip is shown while the list is open.
+    list->setFocus();
+    list->showPopup();
+    QWidget *popup = list->view()->window();
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(m_window->activeControl(), static_cast<QWidget *>(list));
+    QTRY_COMPARE(tip->text(), DemoWindow::tagOf(list));
+    waitForTipTicks(2);
+    QCOMPARE(tip->text(), DemoWindow::tagOf(list));
+    list->hidePopup();
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(m_window->activeControl(), static_cast<QWidget *>(list));
 }
 
 void tst_frmDropDown::listsSetTheButton_data()
