@@ -21,7 +21,9 @@ if [ "${QUILLON_BENCH_INSIDE_X:-}" != 1 ]; then
     [ ${#targets[@]} -gt 0 ] || { echo "no benchmarks found" >&2; exit 1; }
     cmake --build "$folder" -j "$(nproc)" --target "${targets[@]}"
     export QUILLON_BENCH_INSIDE_X=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$0" "$folder"
+    # -noreset: a server that resets as its last client leaves refuses a
+    # program that connects meanwhile, and the benchmarks start many.
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -noreset" "$0" "$folder"
 fi
 
 sandbox="$folder/bench-home"

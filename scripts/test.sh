@@ -14,7 +14,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 
 jobs=$(nproc)
-xrun=(xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96")
+# -noreset: by default the server resets whenever its last client leaves,
+# and a program that connects during that reset is refused; the real-window
+# runs start and end programs one after another, so one could start just then.
+xrun=(xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -noreset")
 
 echo "== Build and test"
 "$root/scripts/build.sh" "$root/build"
