@@ -71,6 +71,9 @@ void pucTextTip::applyText(const QString &text)
     QString caption = m_text;
     caption.replace(LineBreak, QStringLiteral("\n"));
     m_label->setText(caption);
+    // Screen readers name the panel by what it says; an empty tip is still
+    // named, so that no part of a window goes unnamed.
+    setAccessibleName(caption.isEmpty() ? tr("Tip") : caption);
     QString boxText = m_text;
     boxText.replace(LineBreak, QStringLiteral("\r\n"));
     if (boxText != m_boxText) {

@@ -7,6 +7,7 @@
 #include "WindowConventions.h"
 #include "pucTextTip.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -109,14 +110,16 @@ void tst_pucTextTip::markup_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("name"); // what a screen reader calls the tip
 
-    QTest::newRow("<B> breaks the line") << "One<B>Two" << "One<B>Two" << "One\nTwo";
-    QTest::newRow("<CR> is stored as <B>") << "One<CR>Two" << "One<B>Two" << "One\nTwo";
-    QTest::newRow("<B><B> gives an empty line") << "One<B><B>Two" << "One<B><B>Two" << "One\n\nTwo";
-    QTest::newRow("both forms together") << "A<CR><B>B" << "A<B><B>B" << "A\n\nB";
-    QTest::newRow("lower case is shown unchanged") << "a<b>b<cr>c" << "a<b>b<cr>c" << "a<b>b<cr>c";
-    QTest::newRow("mixed case is shown unchanged") << "a<Cr>b" << "a<Cr>b" << "a<Cr>b";
-    QTest::newRow("other markup is plain text") << "<i>x</i>" << "<i>x</i>" << "<i>x</i>";
+    QTest::newRow("<B> breaks the line") << "One<B>Two" << "One<B>Two" << "One\nTwo" << "One\nTwo";
+    QTest::newRow("<CR> is stored as <B>") << "One<CR>Two" << "One<B>Two" << "One\nTwo" << "One\nTwo";
+    QTest::newRow("<B><B> gives an empty line") << "One<B><B>Two" << "One<B><B>Two" << "One\n\nTwo" << "One\n\nTwo";
+    QTest::newRow("both forms together") << "A<CR><B>B" << "A<B><B>B" << "A\n\nB" << "A\n\nB";
+    QTest::newRow("lower case is shown unchanged") << "a<b>b<cr>c" << "a<b>b<cr>c" << "a<b>b<cr>c" << "a<b>b<cr>c";
+    QTest::newRow("mixed case is shown unchanged") << "a<Cr>b" << "a<Cr>b" << "a<Cr>b" << "a<Cr>b";
+    QTest::newRow("other markup is plain text") << "<i>x</i>" << "<i>x</i>" << "<i>x</i>" << "<i>x</i>";
+    QTest::newRow("an empty tip is named Tip") << "" << "" << "" << "Tip";
 }
 
 void tst_pucTextTip::markup()
@@ -124,6 +127,7 @@ void tst_pucTextTip::markup()
     QFETCH(QString, text);
     QFETCH(QString, stored);
     QFETCH(QString, shown);
+    QFETCH(QString, name);
 
     ShownTip tip(QSize(232, 90));
     QSignalSpy changes(tip.tip, &pucTextTip::PropertyChanged);
@@ -131,6 +135,7 @@ void tst_pucTextTip::markup()
     QCOMPARE(tip.tip->text(), stored);
     QCOMPARE(tip.label()->text(), shown);
     QCOMPARE(tip.label()->textFormat(), Qt::PlainText);
+    QCOMPARE(QAccessible::queryAccessibleInterface(tip.tip)->text(QAccessible::Name), name);
     QCOMPARE(tip.box()->toPlainText(), shown);
     QCOMPARE(tip.labelLines(), int(shown.count(u'\n')) + 1);
     QCOMPARE(changes.size(), 1);
