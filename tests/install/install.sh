@@ -37,6 +37,9 @@ check_tree() {
         measured=$(identify -format '%wx%h' "$icon")
         [ "$measured" = "${size}x${size}" ] || fail "the ${size}x${size} icon measures $measured"
     done
+    for sample in house.bmp apple.dib mountains.rle star.ico leaf.gif sunset.jpg boat.wmf; do
+        [ -s "$prefix/share/quillon-demo/samples/$sample" ] || fail "sample picture $sample is not installed"
+    done
 }
 
 echo "== cmake --install"
@@ -73,7 +76,7 @@ dpkg -r quillon-demo >/dev/null
 package_installed=0
 dpkg -s quillon-demo >/dev/null 2>&1 && fail "the package is still listed after removal"
 for leftover in /usr/bin/quillon-demo /usr/share/applications/quillon-demo.desktop \
-    /usr/share/icons/hicolor/256x256/apps/quillon-demo.png; do
+    /usr/share/icons/hicolor/256x256/apps/quillon-demo.png /usr/share/quillon-demo; do
     [ ! -e "$leftover" ] || fail "$leftover is left after removal"
 done
 echo "Debian package: installs, starts and removes cleanly"
