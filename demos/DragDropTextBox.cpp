@@ -3,11 +3,21 @@
 #include "DragDropTextBox.h"
 
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 
 DragDropTextBox::DragDropTextBox(QWidget *parent)
     : QPlainTextEdit(parent)
 {
+}
+
+QMimeData *DragDropTextBox::createMimeDataFromSelection() const
+{
+    auto *data = new QMimeData;
+    data->setText(textCursor().selection().toPlainText());
+    return data;
 }
 
 void DragDropTextBox::mouseMoveEvent(QMouseEvent *event)

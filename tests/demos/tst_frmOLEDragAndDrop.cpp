@@ -15,9 +15,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -56,6 +58,7 @@ private Q_SLOTS:
     void focusStartsOnTheListAndTabFollowsTheTable();
     void everyInteractiveElementIsNamed();
     void dropModeListSetsTheButtonAtOnce();
+    void textBoxGivesPlainTextOnly();
     void startDragAddsTheCheckedEffects_data();
     void startDragAddsTheCheckedEffects();
     void eachEventIsLoggedWithItsValues_data();
@@ -250,6 +253,20 @@ void tst_frmOLEDragAndDrop::dropModeListSetsTheButtonAtOnce()
     QVERIFY(!m_window->qlnxDemo()->acceptDrops());
     // Choosing the list changes nothing else and logs nothing.
     QCOMPARE(m_window->evlOLE()->lineCount(), 0);
+}
+
+void tst_frmOLEDragAndDrop::textBoxGivesPlainTextOnly()
+{
+    // What the box copies is what its drags carry: the selection as plain
+    // text, lines ending in line feeds, and nothing richer.
+    QPlainTextEdit *box = m_window->txtDrop();
+    box->setPlainText(QStringLiteral("first line\nsecond <b>line</b>"));
+    box->selectAll();
+    box->copy();
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    QCOMPARE(data->formats(), QStringList{QStringLiteral("text/plain")});
+    QCOMPARE(data->text(), QStringLiteral("first line\nsecond <b>line</b>"));
 }
 
 void tst_frmOLEDragAndDrop::startDragAddsTheCheckedEffects_data()
