@@ -30,6 +30,7 @@ private Q_SLOTS:
     void buttons_data();
     void buttons();
     void labelsSizeThemselves();
+    void secondLabelsGlyphsScaleWithTheScreen();
     void boldCaptionsAreVisiblyBold();
     void logoPaneDockedLeft();
     void aboutShowsTheControlsAboutBox();
@@ -164,6 +165,36 @@ void tst_frmMenu::labelsSizeThemselves()
     // The label that does not wrap takes the size of its text.
     QLabel *select = m_menu->lblHdr(1);
     QCOMPARE(select->width(), select->sizeHint().width());
+}
+
+void tst_frmMenu::secondLabelsGlyphsScaleWithTheScreen()
+{
+    // A face of bitmaps keeps its glyphs' pixel size at any ratio, spread
+    // apart as the layout scales; the label's ink must scale with it.
+    QLabel *select = m_menu->lblHdr(1);
+    const QImage image = select->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QRgb ground = select->palette().color(select->backgroundRole()).rgb();
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & 0xffffff) != (ground & 0xffffff)) {
+                top = qMin(top, y);
+                bottom = y;
+                break;
+            }
+        }
+    }
+    QVERIFY2(bottom >= top, "the label drew no text");
+    // From the top of "P" to the foot of "p" is most of a line, in logical
+    // pixels, at every ratio.
+    const qreal inkHeight = (bottom - top + 1) / ratio;
+    const int lineHeight = select->fontMetrics().height();
+    QVERIFY2(inkHeight >= 0.6 * lineHeight, qPrintable(QStringLiteral("ink %1 of a %2-pixel line at ratio %3")
+                                                           .arg(inkHeight)
+                                                           .arg(lineHeight)
+                                                           .arg(ratio)));
 }
 
 void tst_frmMenu::logoPaneDockedLeft()
