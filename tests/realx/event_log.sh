@@ -3,10 +3,10 @@
 # Copyright (c) 2026 Veltor
 #
 # Taking the General window's event log away in a real X server: a right
-# click on the log opens its context menu, Select All and Save As... are
-# chosen from it with the keyboard, the save dialog takes a name typed
-# without an extension after the CSV type is picked, and the file holds
-# the log as CSV (CR LF line ends).
+# click on the log opens its context menu, and so does the Menu key;
+# Select All and Save As... are chosen from it with the keyboard, the save
+# dialog takes a name typed without an extension after the CSV type is
+# picked, and the file holds the log as CSV (CR LF line ends).
 source "$(dirname "$0")/lib.sh"
 
 saved="$HOME/event-log-run"
@@ -28,9 +28,11 @@ sleep 0.5
 screenshot event-log-menu
 # Select All by its access key; the menu closes.
 key a
-# Again, and Save As... by its access key.
-xdotool mousemove --window "$general" 200 420 sleep 0.1 click 3
+# Again, by the keyboard's Menu key (the right click left the focus on
+# the list), and Save As... by its access key.
+key Menu
 sleep 0.5
+screenshot event-log-menu-by-key
 key s
 dialog=$(wait_window "Save Events As")
 screenshot event-log-save-dialog
