@@ -344,10 +344,7 @@ void tst_frmColors::tabWalksTheOrderAndTheTipFollows()
     QStringList stops;
     QStringList tips;
     for (int i = 0; i < 40; ++i) {
-        // As a keyboard does it: the release goes to the widget that has
-        // the focus by then.
-        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Tab);
+        WindowChecks::pressTab();
         const QString name = QApplication::focusWidget()->objectName();
         if (name == QStringLiteral("btnColor0"))
             break;

@@ -82,8 +82,6 @@ private Q_SLOTS:
 
 private:
     QStringList logTexts() const;
-    QPushButton *logButton(const QString &caption) const;
-    void typeInto(QLineEdit *box, const QString &text);
     /// Waits until the tip timer has run `ticks` more times.
     void waitForTipTicks(int ticks);
     /// Presses the left mouse button at `pos` on the button; whatever menu
@@ -134,25 +132,6 @@ void tst_frmDropDown::cleanup()
 QStringList tst_frmDropDown::logTexts() const
 {
     return WindowChecks::eventTexts(m_window->evlDrop());
-}
-
-QPushButton *tst_frmDropDown::logButton(const QString &caption) const
-{
-    for (QPushButton *button : m_window->evlDrop()->findChildren<QPushButton *>()) {
-        if (button->text() == caption)
-            return button;
-    }
-    return nullptr;
-}
-
-void tst_frmDropDown::typeInto(QLineEdit *box, const QString &text)
-{
-    box->setFocus();
-    box->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(box, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(box, text);
 }
 
 void tst_frmDropDown::waitForTipTicks(int ticks)
@@ -325,16 +304,7 @@ void tst_frmDropDown::onlyTheEditorsAndTheButtonHaveHandles()
 void tst_frmDropDown::tabOrderFollowsTheTable()
 {
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m_window->cboBorderStyle()));
-    QStringList stops;
-    for (int i = 0; i < 20; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget *active = m_window->activeControl();
-        QVERIFY(active);
-        if (active == m_window->cboBorderStyle())
-            break;
-        if (stops.isEmpty() || stops.last() != active->objectName())
-            stops.append(active->objectName());
-    }
+    const QStringList stops = WindowChecks::tabStops(m_window->cboBorderStyle(), {m_window->evlDrop()}, 20);
     QCOMPARE(stops, (QStringList{"cboDropDownStyle", "txtSize", "cmdPicture0", "cmdPicture1", "qlnxDemo",
                                  "evlDrop"}));
 }
@@ -375,7 +345,7 @@ void tst_frmDropDown::tipKeepsTheLastTextWhileTheLogHasTheFocus()
     // The log has no window handle: reading it fails, silently, four times
     // a second, and the tip keeps what it showed.
     ModalCloser closer(m_window);
-    QPushButton *clear = logButton(QStringLiteral("Clear"));
+    QPushButton *clear = WindowChecks::logButton(m_window->evlDrop(), QStringLiteral("Clear"));
     QVERIFY(clear);
     clear->setFocus();
     QCOMPARE(m_window->activeControl(), static_cast<QWidget *>(m_window->evlDrop()));
@@ -488,7 +458,7 @@ void tst_frmDropDown::sizeReading()
 void tst_frmDropDown::typingSetsTheSizeOnEveryKey()
 {
     QLineEdit *box = m_window->txtSize();
-    typeInto(box, QString());
+    WindowChecks::typeInto(box, QString());
     QCOMPARE(m_window->qlnxDemo()->dropDownSize(), qint16(0));
     QTest::keyClick(box, Qt::Key_2);
     QCOMPARE(m_window->qlnxDemo()->dropDownSize(), qint16(2));
@@ -515,7 +485,7 @@ void tst_frmDropDown::refusedSizeIsReportedOnceAndKeepsTheLastGoodSize()
     QFETCH(int, error);
 
     QLineEdit *box = m_window->txtSize();
-    typeInto(box, QStringLiteral("9"));
+    WindowChecks::typeInto(box, QStringLiteral("9"));
     QCOMPARE(m_window->qlnxDemo()->dropDownSize(), qint16(9));
 
     // Pasted in one piece, so that no part of it is taken on the way.
@@ -530,7 +500,7 @@ void tst_frmDropDown::refusedSizeIsReportedOnceAndKeepsTheLastGoodSize()
     QVERIFY(m_window->isVisible());
 
     // The next good value goes through as before.
-    typeInto(box, QStringLiteral("16"));
+    WindowChecks::typeInto(box, QStringLiteral("16"));
     QCOMPARE(m_window->qlnxDemo()->dropDownSize(), qint16(16));
     QCOMPARE(closer.texts.size(), 1);
 }
@@ -663,7 +633,7 @@ void tst_frmDropDown::everyInteractiveElementIsNamed()
 
 void tst_frmDropDown::exitClosesTheWindow()
 {
-    QPushButton *exit = logButton(QStringLiteral("E&xit"));
+    QPushButton *exit = WindowChecks::logButton(m_window->evlDrop(), QStringLiteral("E&xit"));
     QVERIFY(exit);
     QTest::mouseClick(exit, Qt::LeftButton);
     QTRY_VERIFY(!m_window->isVisible());

@@ -206,16 +206,7 @@ void tst_frmEffects::designStates()
 void tst_frmEffects::focusStartsOnTheFirstOptionAndTabFollowsTheTable()
 {
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m_window->optDemo(0)));
-    QStringList stops;
-    for (int i = 0; i < 10; ++i) {
-        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget *focus = QApplication::focusWidget();
-        if (focus == m_window->optDemo(0))
-            break;
-        stops.append(m_window->pucSimpleTip1()->isAncestorOf(focus) ? QStringLiteral("pucSimpleTip1")
-                                                                     : focus->objectName());
-    }
+    const QStringList stops = WindowChecks::tabStops(m_window->optDemo(0), {m_window->pucSimpleTip1()}, 10);
     // The selected option stands for its group, as Tab treats a group of
     // option buttons; the text tip takes no focus.
     QCOMPARE(stops, (QStringList{"qlnxDemo", "cmdClose"}));

@@ -96,8 +96,6 @@ private Q_SLOTS:
 private:
     QList<Quillon *> instances() const;
     QStringList logTexts() const;
-    QPushButton *logButton(const QString &caption) const;
-    void typeInto(QLineEdit *box, const QString &text);
 
     frmGeneral *m_window = nullptr;
 };
@@ -130,25 +128,6 @@ QList<Quillon *> tst_frmGeneral::instances() const
 QStringList tst_frmGeneral::logTexts() const
 {
     return WindowChecks::eventTexts(m_window->evlDemo());
-}
-
-QPushButton *tst_frmGeneral::logButton(const QString &caption) const
-{
-    for (QPushButton *button : m_window->evlDemo()->findChildren<QPushButton *>()) {
-        if (button->text() == caption)
-            return button;
-    }
-    return nullptr;
-}
-
-void tst_frmGeneral::typeInto(QLineEdit *box, const QString &text)
-{
-    box->setFocus();
-    box->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(box, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(box, text);
 }
 
 void tst_frmGeneral::windowConventions()
@@ -297,25 +276,8 @@ void tst_frmGeneral::focusStartsOnEnabledAndTabFollowsTheTables()
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m_window->chkEnabled()));
 
     // Each focus stop by name; the event log's own parts count as the log.
-    auto nameOf = [this](QWidget *widget) {
-        if (m_window->evlDemo()->isAncestorOf(widget))
-            return QStringLiteral("evlDemo");
-        if (m_window->pucSimpleTip1()->isAncestorOf(widget))
-            return QStringLiteral("pucSimpleTip1");
-        return widget->objectName();
-    };
-    QStringList stops;
-    for (int i = 0; i < 60; ++i) {
-        // As a keyboard does it: the release goes to the widget that has
-        // the focus by then.
-        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Tab);
-        const QString name = nameOf(QApplication::focusWidget());
-        if (name == QStringLiteral("chkEnabled"))
-            break;
-        if (stops.isEmpty() || stops.last() != name)
-            stops.append(name);
-    }
+    const QStringList stops =
+        WindowChecks::tabStops(m_window->chkEnabled(), {m_window->evlDemo(), m_window->pucSimpleTip1()});
     const QStringList expected = {
         "cboStyle",  "cboBorderStyle", "cboFocusStyle",   "txtNum4",         "chkChecked", "chkDefaultHighlight",
         "chkActiveBorder", "txtField", "cboAlignment",    "cboAlignmentEx0", "txtNum0",    "txtNum1",
@@ -364,7 +326,7 @@ void tst_frmGeneral::loadWritesTheControlsValuesThroughTheEditors()
 void tst_frmGeneral::typingDigitsSetsEachValueOnAllInstances()
 {
     QLineEdit *box = m_window->txtNum(4);
-    typeInto(box, QString());
+    WindowChecks::typeInto(box, QString());
     QCOMPARE(box->text(), QString());
     for (Quillon *instance : instances())
         QCOMPARE(instance->borderWidth(), qint16(0));
@@ -400,10 +362,10 @@ void tst_frmGeneral::numberReading()
 
     // CaptionOffsetX takes the whole 16-bit range, signs included.
     QLineEdit *box = m_window->txtNum(0);
-    typeInto(box, QStringLiteral("9"));
+    WindowChecks::typeInto(box, QStringLiteral("9"));
     QCOMPARE(m_window->qlnxDemo()->captionOffsetX(), qint16(9));
 
-    typeInto(box, text);
+    WindowChecks::typeInto(box, text);
     QCOMPARE(box->text(), text);
     for (Quillon *instance : instances())
         QCOMPARE(instance->captionOffsetX(), qint16(value));
@@ -427,7 +389,7 @@ void tst_frmGeneral::eachNumberBoxSetsItsProperty()
     QFETCH(int, index);
     QFETCH(QString, property);
 
-    typeInto(m_window->txtNum(index), QStringLiteral("37"));
+    WindowChecks::typeInto(m_window->txtNum(index), QStringLiteral("37"));
     for (Quillon *instance : instances())
         QCOMPARE(QuillonCtl::propertyByName(instance, property).toInt(), 37);
 }
@@ -743,7 +705,7 @@ void tst_frmGeneral::keyAndFocusEventsAreLogged()
 
 void tst_frmGeneral::aboutShowsTheControlsAboutBox()
 {
-    QPushButton *about = logButton(QStringLiteral("&About..."));
+    QPushButton *about = WindowChecks::logButton(m_window->evlDemo(), QStringLiteral("&About..."));
     QVERIFY(about);
     QVERIFY(about->isVisible());
     ModalCloser closer(m_window);
@@ -755,7 +717,7 @@ void tst_frmGeneral::aboutShowsTheControlsAboutBox()
 
 void tst_frmGeneral::exitClosesTheWindow()
 {
-    QPushButton *exit = logButton(QStringLiteral("E&xit"));
+    QPushButton *exit = WindowChecks::logButton(m_window->evlDemo(), QStringLiteral("E&xit"));
     QVERIFY(exit);
     QTest::mouseClick(exit, Qt::LeftButton);
     QTRY_VERIFY(!m_window->isVisible());

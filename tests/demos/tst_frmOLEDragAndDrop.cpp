@@ -212,22 +212,8 @@ void tst_frmOLEDragAndDrop::designState()
 void tst_frmOLEDragAndDrop::focusStartsOnTheListAndTabFollowsTheTable()
 {
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m_window->cboOLEDropMode()));
-    auto nameOf = [this](QWidget *widget) {
-        if (m_window->evlOLE()->isAncestorOf(widget))
-            return QStringLiteral("evlOLE");
-        if (m_window->txtDrop()->isAncestorOf(widget))
-            return QStringLiteral("txtDrop");
-        return widget->objectName();
-    };
-    QStringList stops;
-    for (int i = 0; i < 30; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        const QString name = nameOf(QApplication::focusWidget());
-        if (name == QStringLiteral("cboOLEDropMode"))
-            break;
-        if (stops.isEmpty() || stops.last() != name)
-            stops.append(name);
-    }
+    const QStringList stops =
+        WindowChecks::tabStops(m_window->cboOLEDropMode(), {m_window->evlOLE(), m_window->txtDrop()}, 30);
     const QStringList expected = {"chkCopy", "chkMove", "cmdDrag", "qlnxDemo", "evlOLE", "txtDrop"};
     QCOMPARE(stops, expected);
 }
@@ -348,11 +334,7 @@ void tst_frmOLEDragAndDrop::eachEventIsLoggedWithItsValues()
 
 void tst_frmOLEDragAndDrop::exitClosesTheWindow()
 {
-    QPushButton *exit = nullptr;
-    for (QPushButton *button : m_window->evlOLE()->findChildren<QPushButton *>()) {
-        if (button->text() == QStringLiteral("E&xit"))
-            exit = button;
-    }
+    QPushButton *exit = WindowChecks::logButton(m_window->evlOLE(), QStringLiteral("E&xit"));
     QVERIFY(exit);
     QTest::mouseClick(exit, Qt::LeftButton);
     QTRY_VERIFY(!m_window->isVisible());

@@ -581,8 +581,7 @@ void tst_frmPictures::tipFollowsTheFocusInTabOrder()
         {"cmdAction0", TagA},
     };
     for (const Stop &stop : expected) {
-        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Tab);
+        WindowChecks::pressTab();
         QCOMPARE(QApplication::focusWidget()->objectName(), stop.name);
         QCOMPARE(m_window->tipPicture()->text(), stop.tip);
     }
