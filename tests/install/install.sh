@@ -4,6 +4,8 @@
 #
 # 1. `cmake --install` into a scratch prefix puts the program, its desktop
 #    entry and its icon (every hicolor size, at that size) in place.
+#    Neither the installed nor the built program looks for libraries in the
+#    folder it is started from.
 # 2. As root: `cpack` builds a Debian package; dpkg installs it (the program
 #    lands in /usr/bin and starts), then removes it and leaves nothing of it.
 set -euo pipefail
@@ -20,9 +22,29 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# An RPATH or RUNPATH entry that is empty or relative is resolved against
+# the current folder, where anyone may have put a library of Qt's name.
+check_search_path() {
+    local binary=$1 dynamic paths entry
+    dynamic=$(readelf -d "$binary") || fail "readelf cannot read $binary"
+    paths=$(sed -n 's/.*(\(RPATH\|RUNPATH\)).*\[\(.*\)\]$/\2/p' <<<"$dynamic")
+    while IFS= read -r line; do
+        [ -n "$line" ] || continue
+        local -a entries
+        IFS=: read -r -a entries <<<"$line:"
+        for entry in "${entries[@]}"; do
+            case $entry in
+            /* | '$ORIGIN' | '$ORIGIN/'*) ;;
+            *) fail "$binary searches \"$entry\" for libraries (its path: $line)" ;;
+            esac
+        done
+    done <<<"$paths"
+}
+
 check_tree() {
     local prefix=$1
     [ -x "$prefix/bin/quillon-demo" ] || fail "$prefix/bin/quillon-demo is not installed"
+    check_search_path "$prefix/bin/quillon-demo"
     local entry="$prefix/share/applications/quillon-demo.desktop"
     [ -f "$entry" ] || fail "no desktop entry"
     grep -qx 'Exec=quillon-demo' "$entry" || fail "the desktop entry does not start the program"
@@ -41,6 +63,10 @@ check_tree() {
         [ -s "$prefix/share/quillon-demo/samples/$sample" ] || fail "sample picture $sample is not installed"
     done
 }
+
+echo "== the built program"
+check_search_path "$build/shell/quillon-demo"
+echo "library search path: ok"
 
 echo "== cmake --install"
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
