@@ -50,7 +50,7 @@ int main(int argc, char *argv[])
     // Each window twice: what a window keeps from one opening to the next
     // must not change its look ("general.png" and "general-2.png").
     ModalProbe probe;
-    for (const QString suffix : {QString(), QStringLiteral("-2")}) {
+    for (const QString &suffix : {QString(), QStringLiteral("-2")}) {
         for (const auto &[button, name] : windows) {
             const QString file = folder.filePath(QString::fromLatin1(name) + suffix + QStringLiteral(".png"));
             probe.run([&] { menu.cmdDemo_Click(button); }, [&](QWidget *shown) { shown->grab().save(file); });

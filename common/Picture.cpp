@@ -2,6 +2,8 @@
 // Copyright (c) 2026 Veltor
 #include "Picture.h"
 
+#include "PackedArtwork.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 
@@ -79,13 +81,13 @@ Picture Picture::decodeResource(const QString &path, Kind kind, qreal ratio)
     const qsizetype dot = path.lastIndexOf(u'.');
     if (ratio > 1.0 && dot > 0) {
         const QString doubleSize = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
-        QImage image(doubleSize);
+        QImage image = PackedArtwork::image(doubleSize);
         if (!image.isNull()) {
             image.setDevicePixelRatio(2.0);
             return fromImage(image, kind);
         }
     }
-    return fromImage(QImage(path), kind);
+    return fromImage(PackedArtwork::image(path), kind);
 }
 
 QSize Picture::pixelSize() const

@@ -2,6 +2,8 @@
 // Copyright (c) 2026 Veltor
 #include "WindowConventions.h"
 
+#include "PackedArtwork.h"
+
 #include <QDialog>
 #include <QFile>
 #include <QFontDatabase>
@@ -9,6 +11,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPixmap>
 #include <QScreen>
 #include <QStyle>
 
@@ -146,8 +149,17 @@ QIcon windowIcon()
     // the application object, before Qt's painting is torn down.
     static QIcon icon;
     if (icon.isNull()) {
-        icon.addFile(QStringLiteral(":/icons/window16.png"), QSize(16, 16));
-        icon.addFile(QStringLiteral(":/icons/window32.png"), QSize(32, 32));
+        // From the packed artwork, as the other pictures: reading the PNGs
+        // would decode them here, on the way to the first window.
+        for (const char *name : {"window16", "window32"}) {
+            const QString path = QStringLiteral(":/icons/%1.png").arg(QLatin1StringView(name));
+            icon.addPixmap(QPixmap::fromImage(PackedArtwork::image(path)));
+            if (qApp->devicePixelRatio() > 1.0) {
+                QImage sharp = PackedArtwork::image(QStringLiteral(":/icons/%1@2x.png").arg(QLatin1StringView(name)));
+                sharp.setDevicePixelRatio(2.0);
+                icon.addPixmap(QPixmap::fromImage(sharp));
+            }
+        }
         qAddPostRoutine([] { icon = QIcon(); });
     }
     return icon;

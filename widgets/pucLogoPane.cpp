@@ -4,6 +4,7 @@
 
 #include "NumberText.h"
 #include "OleColor.h"
+#include "PackedArtwork.h"
 #include "PropertyBag.h"
 #include "RuntimeError.h"
 
@@ -51,7 +52,7 @@ pucLogoPane::pucLogoPane(QWidget *parent)
 
 const QImage &pucLogoPane::tileImage()
 {
-    static const QImage tile(QStringLiteral(":/art/tile.png"));
+    static const QImage tile = PackedArtwork::image(QStringLiteral(":/art/tile.png"));
     return tile;
 }
 

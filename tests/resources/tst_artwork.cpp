@@ -4,10 +4,14 @@
 // The artwork as the program loads it from its resources: the sizes the
 // layouts rely on, the classic colours of the 16-colour icons, the exact
 // drop-down arrow, the magenta ground that MaskColor removes, a tile that
-// repeats without seams, and sample files that Qt's readers accept.
+// repeats without seams, and sample files that Qt's readers accept. And
+// the same pictures as packed while building, which the program shows.
+
+#include "PackedArtwork.h"
 
 #include <QColor>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -64,6 +68,9 @@ private Q_SLOTS:
     void samplesLoad();
     void designPicturesHave256Colors_data();
     void designPicturesHave256Colors();
+    void packedPicturesAreTheFilesDecoded_data();
+    void packedPicturesAreTheFilesDecoded();
+    void unpackedPathsAreReadAsFiles();
 };
 
 void tst_Artwork::sizes_data()
@@ -305,6 +312,44 @@ void tst_Artwork::designPicturesHave256Colors()
     QVERIFY2(colors.size() <= 256, qPrintable(QString::number(colors.size())));
     // Not a handful of flat colours either: the light still falls softly.
     QVERIFY(colors.size() > 64);
+}
+
+void tst_Artwork::packedPicturesAreTheFilesDecoded_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char *folder : {":/art", ":/buttons", ":/icons", ":/icons32"}) {
+        QDirIterator files(QString::fromLatin1(folder), QDir::Files);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            QTest::newRow(qPrintable(path)) << path;
+        }
+    }
+}
+
+void tst_Artwork::packedPicturesAreTheFilesDecoded()
+{
+    // Every compiled-in picture is packed, pixel for pixel, in the format
+    // that reading its file gives.
+    QFETCH(QString, path);
+    QVERIFY(PackedArtwork::contains(path));
+    const QImage packed = PackedArtwork::image(path);
+    const QImage read(path);
+    QVERIFY(!read.isNull());
+    QCOMPARE(packed.format(), read.format());
+    QCOMPARE(packed.size(), read.size());
+    QVERIFY(packed == read);
+}
+
+void tst_Artwork::unpackedPathsAreReadAsFiles()
+{
+    const QString sample = QStringLiteral(QUILLON_SAMPLES_DIR "/house.bmp");
+    QVERIFY(!PackedArtwork::contains(sample));
+    const QImage image = PackedArtwork::image(sample);
+    QVERIFY(!image.isNull());
+    QVERIFY(image == QImage(sample));
+
+    QVERIFY(!PackedArtwork::contains(QStringLiteral(":/art/missing.png")));
+    QVERIFY(PackedArtwork::image(QStringLiteral(":/art/missing.png")).isNull());
 }
 
 QTEST_GUILESS_MAIN(tst_Artwork)
