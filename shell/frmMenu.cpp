@@ -5,6 +5,7 @@
 #include "ErrorBoundary.h"
 #include "Quillon.h"
 #include "SharedFont.h"
+#include "TitledFrame.h"
 #include "WindowConventions.h"
 #include "frmColors.h"
 #include "frmDropDown.h"
@@ -14,7 +15,6 @@
 #include "frmPictures.h"
 #include "pucLogoPane.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
 
@@ -92,11 +92,10 @@ void frmMenu::createHeader()
 
 void frmMenu::createDemoList()
 {
-    m_frame = new QGroupBox(QStringLiteral("Available Demonstrations:"), this);
+    // Only the title is bold, as in the demonstration windows: the buttons
+    // inside draw their captions as About and Exit do.
+    m_frame = new TitledFrame(QStringLiteral("Available Demonstrations:"), this);
     m_frame->setObjectName(QStringLiteral("Frame1"));
-    // The whole frame is bold, not only its title (as in the demonstration
-    // windows): the buttons inside take their face's rendering from it.
-    m_frame->setFont(WindowConventions::tahoma(true));
     place(m_frame, 1710, 1260, 4500, 4155);
 
     for (int k = 0; k < 6; ++k) {

@@ -3,6 +3,7 @@
 #include "AccessibilityAudit.h"
 #include "GuardedApplication.h"
 #include "Quillon.h"
+#include "TitledFrame.h"
 #include "WindowConventions.h"
 #include "frmMenu.h"
 #include "pucLogoPane.h"
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void labelsSizeThemselves();
     void secondLabelsGlyphsScaleWithTheScreen();
     void boldCaptionsAreVisiblyBold();
+    void buttonCaptionsAreDrawnAlike_data();
+    void buttonCaptionsAreDrawnAlike();
     void logoPaneDockedLeft();
     void aboutShowsTheControlsAboutBox();
     void exitAndCloseBoxEndTheWindow_data();
@@ -282,10 +285,11 @@ void tst_frmMenu::boldCaptionsAreVisiblyBold()
     const double bold = strokeWidth(welcome->grab().toImage());
     QVERIFY2(bold >= heavier * regular, qPrintable(QStringLiteral("welcome strokes %1 px, regular %2 px").arg(bold).arg(regular)));
 
-    auto *frame = m_menu->findChild<QGroupBox *>();
+    auto *frame = m_menu->findChild<TitledFrame *>();
     QVERIFY(frame);
     QStyleOptionGroupBox option;
     option.initFrom(frame);
+    option.fontMetrics = QFontMetrics(frame->titleFont(), frame);
     option.text = frame->title();
     option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
     option.textAlignment = frame->alignment();
@@ -295,6 +299,41 @@ void tst_frmMenu::boldCaptionsAreVisiblyBold()
     const double captionRegular = strokeWidth(regularText(frame->title(), WindowConventions::tahoma()));
     QVERIFY2(captionBold >= heavier * captionRegular,
              qPrintable(QStringLiteral("frame caption strokes %1 px, regular %2 px").arg(captionBold).arg(captionRegular)));
+}
+
+void tst_frmMenu::buttonCaptionsAreDrawnAlike_data()
+{
+    QTest::addColumn<int>("index");
+    for (int index : {1, 2, 3, 4, 5, 7, 6, 0})
+        QTest::addRow("cmdDemo(%d)", index) << index;
+}
+
+void tst_frmMenu::buttonCaptionsAreDrawnAlike()
+{
+    // The six buttons in the frame and the two below it draw their captions
+    // in one face and with the same smoothing: the frame's bold title does
+    // not reach the buttons inside it. Smoothed text has ink between the
+    // text's colour and the face's; text drawn without it has none.
+    QFETCH(int, index);
+    Quillon *button = m_menu->cmdDemo(index);
+    QCOMPARE(QFontInfo(button->font()).family(), QFontInfo(m_menu->cmdDemo(6)->font()).family());
+    QVERIFY(!button->font().bold());
+    // Right of the picture and inside the bevel: the caption alone.
+    const QImage image = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = image.devicePixelRatio();
+    const QRect caption = QRect(QPoint(int(32 * ratio), int(4 * ratio)),
+                                QPoint(int((button->width() - 5) * ratio), int((button->height() - 5) * ratio)));
+    int dark = 0;
+    int halfTones = 0;
+    for (int y = caption.top(); y <= caption.bottom(); ++y) {
+        for (int x = caption.left(); x <= caption.right(); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            dark += grey < 64 ? 1 : 0;
+            halfTones += grey >= 64 && grey < 192 ? 1 : 0;
+        }
+    }
+    QVERIFY2(dark > 0, "no caption drawn");
+    QVERIFY2(halfTones * 4 >= dark, qPrintable(QStringLiteral("%1 dark pixels, %2 half tones").arg(dark).arg(halfTones)));
 }
 
 void tst_frmMenu::everyInteractiveElementIsNamed()
