@@ -4,6 +4,7 @@
 
 #include "AppInfo.h"
 #include "ErrorBoundary.h"
+#include "FontCatalogueWarmUp.h"
 #include "WindowConventions.h"
 
 GuardedApplication::GuardedApplication(int &argc, char **argv)
@@ -26,6 +27,7 @@ bool GuardedApplication::notify(QObject *receiver, QEvent *event)
 
 void GuardedApplication::installProgramLook()
 {
+    FontCatalogueWarmUp::waitUntilReady();
     WindowConventions::loadProgramFonts();
     QApplication::setFont(WindowConventions::tahoma());
     QApplication::setWindowIcon(WindowConventions::windowIcon());
