@@ -4,7 +4,8 @@
 // Decodes the artwork once, while the program is built, and writes the
 // pixels as C++ arrays in the QImage layout they decode to. The program
 // then shows its pictures without inflating and unfiltering a PNG each
-// time it starts, which was the largest share of its start-up work.
+// time it starts: of what the program adds to a plain Qt program's start,
+// that was the largest share.
 //
 // Usage: quillon_pack_artwork <output.cpp> <source-folder> <file>...
 // Each <file> is a path under <source-folder>, and the resource path the
