@@ -2,7 +2,7 @@
 // Copyright (c) 2026 Veltor
 #include "WindowConventions.h"
 
-#include "PackedArtwork.h"
+#include "Picture.h"
 
 #include <QDialog>
 #include <QFile>
@@ -149,17 +149,11 @@ QIcon windowIcon()
     // the application object, before Qt's painting is torn down.
     static QIcon icon;
     if (icon.isNull()) {
-        // From the packed artwork, as the other pictures: reading the PNGs
-        // would decode them here, on the way to the first window.
-        for (const char *name : {"window16", "window32"}) {
-            const QString path = QStringLiteral(":/icons/%1.png").arg(QLatin1StringView(name));
-            icon.addPixmap(QPixmap::fromImage(PackedArtwork::image(path)));
-            if (qApp->devicePixelRatio() > 1.0) {
-                QImage sharp = PackedArtwork::image(QStringLiteral(":/icons/%1@2x.png").arg(QLatin1StringView(name)));
-                sharp.setDevicePixelRatio(2.0);
-                icon.addPixmap(QPixmap::fromImage(sharp));
-            }
-        }
+        // As every other picture of the program: from the packed artwork,
+        // at double size on a high-DPI screen. Reading the PNGs would
+        // decode them here, on the way to the first window.
+        for (const char *path : {":/icons/window16.png", ":/icons/window32.png"})
+            icon.addPixmap(QPixmap::fromImage(::Picture::fromResource(QString::fromLatin1(path)).image()));
         qAddPostRoutine([] { icon = QIcon(); });
     }
     return icon;

@@ -19,7 +19,7 @@ class tst_FontCatalogueWarmUp : public QObject
 private Q_SLOTS:
     void facesAreFound_data();
     void facesAreFound();
-    void waitingAgainReturnsAtOnce();
+    void waitingOrStartingAgainIsHarmless();
 };
 
 void tst_FontCatalogueWarmUp::facesAreFound_data()
@@ -39,10 +39,10 @@ void tst_FontCatalogueWarmUp::facesAreFound()
     QCOMPARE(QFontInfo(font).family(), family);
 }
 
-void tst_FontCatalogueWarmUp::waitingAgainReturnsAtOnce()
+void tst_FontCatalogueWarmUp::waitingOrStartingAgainIsHarmless()
 {
     FontCatalogueWarmUp::waitUntilReady();
-    FontCatalogueWarmUp::start(); // once started, never again
+    FontCatalogueWarmUp::start();
     FontCatalogueWarmUp::waitUntilReady();
     QVERIFY(!QFontDatabase::families().isEmpty());
 }
